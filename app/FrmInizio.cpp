@@ -1,8 +1,524 @@
 #include "app/FrmInizio.h"
 
+#include "app/Contesto.h"
+#include "app/FrmAutore.h"
+#include "app/ScalaturaModulo.h"
+#include "exercises/FrmOperativo.h"
+#include "exercises/StatoEsercizio.h"
+#include "platform/EventiControllo.h"
+#include "platform/Twips.h"
+#include "worksheets/FrmStampaSchede.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr double larghezzaClientProgetto = 11910;
+constexpr double altezzaClientProgetto = 8280;
+constexpr int intervalloTendineMs = 10;
+
+const QColor rosaChiaro(255, 192, 255);
+const QColor rosa(255, 128, 255);
+const QColor magenta(255, 0, 255);
+const QColor colorePulsanteNormale = rosaChiaro;
+const QColor colorePulsanteFuoco = rosa;
+
+const QString iconaFinestra = QStringLiteral(":/immagini/icona.ico");
+const QString figuraInsieme = QStringLiteral(":/immagini/insieme.jpg");
+
+const std::array<QString, 3> istruzioni = {
+    QStringLiteral("Secondo  insieme vuoto - Devi inserire elementi"),
+    QStringLiteral("Secondo  insieme suvvalente - Devi aggiungere elementi"),
+    QStringLiteral("Secondo  insieme prevalente - Devi togliere elementi"),
+};
+
+const std::array<QString, PulsantiModo::numeroPulsanti> testiPulsanti = {
+    QStringLiteral("da: INSIEME VUOTO ( O )              "),
+    QStringLiteral("da: INSIEME MENO POTENTE (+)"),
+    QStringLiteral("da: INSIEMI PIU' POTENTE (-)     "),
+    QStringLiteral("E S C I"),
+};
+
+const std::array<QRectF, PulsantiModo::numeroPulsanti> postiPulsanti = {
+    QRectF(600, 150, 5130, 795),
+    QRectF(615, 1110, 5130, 795),
+    QRectF(615, 2055, 5130, 795),
+    QRectF(615, 3000, 5115, 795),
+};
+
+const std::array<QRectF, 3> postiQuadretti = {
+    QRectF(195, 150, 330, 705),
+    QRectF(210, 1110, 330, 705),
+    QRectF(195, 2055, 330, 705),
+};
+
+const std::array<QColor, 3> coloriQuadretti = {
+    QColor(255, 255, 255),
+    QColor(255, 0, 0),
+    QColor(192, 255, 192),
+};
+
+QFont arial(double punti, bool grassetto = true)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(punti);
+    font.setBold(grassetto);
+    return font;
+}
+
+void coloraSfondo(QWidget *widget, const QColor &colore)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colore);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void coloraTesto(QWidget *widget, const QColor &colore)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colore);
+    widget->setPalette(p);
+}
+
+QLabel *etichetta(QWidget *contenitore, const QString &testo, const QFont &font, const QColor &colore,
+                  Qt::Alignment allineamento)
+{
+    auto *label = new QLabel(testo, contenitore);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAlignment(allineamento);
+    coloraTesto(label, colore);
+    return label;
+}
+
+// Brings a top-level form in front of the others, out of the task bar if it was minimized.
+void portaAvanti(QWidget *finestra)
+{
+    if (finestra->isMinimized())
+        finestra->setWindowState(finestra->windowState() & ~Qt::WindowMinimized);
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+}
+
+} // namespace
+
 FrmInizio::FrmInizio(Contesto &contesto, QWidget *parent)
     : QMainWindow(parent)
     , m_contesto(contesto)
 {
     setWindowTitle(QStringLiteral("BRISUOLA"));
+    if (QFile::exists(iconaFinestra))
+        setWindowIcon(QIcon(iconaFinestra));
+
+    auto *client = new QWidget(this);
+    coloraSfondo(client, rosaChiaro);
+    setCentralWidget(client);
+    m_scalatura = new ScalaturaModulo(
+        client, QSizeF(larghezzaClientProgetto, altezzaClientProgetto), this);
+
+    creaControlli();
+    creaMenu();
+    impilaControlli();
+    collegaPulsantiModo();
+    // Every scaling pass, the first one at display included, closes the curtain again.
+    connect(m_scalatura, &ScalaturaModulo::scalato, this, &FrmInizio::AvviaTendine);
+
+    const QSize progetto = m_scalatura->dimensioneProgettoPixel();
+    resize(progetto.width(), progetto.height() + menuBar()->sizeHint().height());
+
+    Form_Load();
+}
+
+FrmInizio::~FrmInizio() = default;
+
+void FrmInizio::registra(QWidget *controllo, const QRectF &posto)
+{
+    m_scalatura->aggiungi(controllo, posto);
+    m_collezione.push_back(controllo);
+}
+
+void FrmInizio::registraSenzaGeometria(QObject *controllo, TipoControllo tipo)
+{
+    m_scalatura->aggiungiSenzaGeometria(tipo);
+    m_collezione.push_back(controllo);
+}
+
+int FrmInizio::indiceControllo(const QObject *controllo) const
+{
+    for (std::size_t i = 0; i < m_collezione.size(); ++i)
+        if (m_collezione[i] == controllo)
+            return static_cast<int>(i);
+    return -1;
+}
+
+FrmOperativo *FrmInizio::operativo() const
+{
+    return m_operativo;
+}
+
+FrmStampaSchede *FrmInizio::schedaVuoto() const
+{
+    return m_schedaVuoto;
+}
+
+FrmStampaSchedeElementi *FrmInizio::schedaAggiungi() const
+{
+    return m_schedaAggiungi;
+}
+
+FrmStampaSchedeElementi *FrmInizio::schedaTogli() const
+{
+    return m_schedaTogli;
+}
+
+QWidget *FrmInizio::creaForma(QWidget *contenitore, const QColor &colore, const QRectF &posto)
+{
+    // Shapes are drawn filled with square corners: each pair, a darker one under a lighter
+    // one, gives its band a shadow along the right and bottom edges.
+    auto *forma = new QWidget(contenitore);
+    coloraSfondo(forma, colore);
+    registra(forma, posto);
+    return forma;
+}
+
+void FrmInizio::creaControlli()
+{
+    QWidget *form = centralWidget();
+    const double altezza = altezzaClientProgetto;
+
+    // The curtain panels; their docked place is restored after every scaling pass.
+    m_picture1 = new QWidget(form);
+    coloraSfondo(m_picture1, rosa);
+    registra(m_picture1, QRectF(0, 0, 120, altezza));
+    m_picture2 = new QWidget(form);
+    coloraSfondo(m_picture2, rosa);
+    registra(m_picture2, QRectF(larghezzaClientProgetto - 228, 0, 228, altezza));
+
+    m_frmTitolo = new QWidget(form);
+    coloraSfondo(m_frmTitolo, rosaChiaro);
+    registra(m_frmTitolo, QRectF(0, 0, 11745, 1485));
+    m_label4 = etichetta(m_frmTitolo, QStringLiteral("TANDORINO"), arial(48), QColor(0, 0, 255),
+                         Qt::AlignHCenter | Qt::AlignTop);
+    coloraSfondo(m_label4, rosaChiaro);
+    registra(m_label4, QRectF(540, 165, 10665, 1020));
+    m_shape2 = creaForma(m_frmTitolo, rosaChiaro, QRectF(210, 120, 11205, 1185));
+    m_shape1 = creaForma(m_frmTitolo, rosa, QRectF(210, 120, 11310, 1245));
+
+    m_frame1 = new QWidget(form);
+    coloraSfondo(m_frame1, rosaChiaro);
+    registra(m_frame1, QRectF(5745, 2505, 5805, 4095));
+    for (int i = 0; i < PulsantiModo::numeroPulsanti; ++i) {
+        auto *pulsante = new QPushButton(testiPulsanti[i], m_frame1);
+        pulsante->setFont(arial(15.75));
+        pulsante->setFocusPolicy(Qt::StrongFocus);
+        pulsante->setAutoDefault(false);
+        m_option1[i] = pulsante;
+        coloraPulsante(i, i == 0 ? colorePulsanteFuoco : colorePulsanteNormale);
+        registra(pulsante, postiPulsanti[i]);
+    }
+    for (int i = 0; i < PulsantiModo::numeroPulsanti - 1; ++i)
+        QWidget::setTabOrder(m_option1[i], m_option1[i + 1]);
+    for (std::size_t i = 0; i < m_label1.size(); ++i) {
+        m_label1[i] = new QLabel(m_frame1);
+        coloraSfondo(m_label1[i], coloriQuadretti[i]);
+        registra(m_label1[i], postiQuadretti[i]);
+    }
+
+    m_timerTendine = new QTimer(this);
+    m_timerTendine->setInterval(intervalloTendineMs);
+    connect(m_timerTendine, &QTimer::timeout, this, &FrmInizio::timerTendine_Timer);
+    registraSenzaGeometria(m_timerTendine, TipoControllo::Timer);
+
+    m_label2 = etichetta(form, QStringLiteral("SOLO    MOUSE    PER UN CORRETTO FUNZIONAMENTO"),
+                         arial(12), QColor(192, 0, 0), Qt::AlignHCenter | Qt::AlignVCenter);
+    registra(m_label2, QRectF(2835, 7005, 8385, 330));
+    m_shape5 = creaForma(form, rosaChiaro, QRectF(2700, 6900, 8640, 465));
+
+    m_image1 = new QLabel(form);
+    m_image1->setScaledContents(true);
+    m_image1->setPixmap(QPixmap(figuraInsieme)); // a null picture leaves the box empty
+    registra(m_image1, QRectF(120, 2610, 5400, 3495));
+
+    m_label5 = etichetta(form, QStringLiteral("Il nuovo software di Quessaro"), arial(21.75),
+                         QColor(128, 0, 0), Qt::AlignHCenter | Qt::AlignTop);
+    coloraSfondo(m_label5, rosa);
+    m_label5->installEventFilter(this);
+    registra(m_label5, QRectF(15, 7425, 12030, 465));
+
+    m_lblVersione = etichetta(form, QString(), arial(12), QColor(192, 0, 0),
+                              Qt::AlignHCenter | Qt::AlignVCenter);
+    registra(m_lblVersione, QRectF(540, 6975, 1740, 225));
+    m_shape3 = creaForma(form, rosaChiaro, QRectF(360, 6855, 2010, 465));
+    m_shape4 = creaForma(form, magenta, QRectF(375, 6855, 2040, 510));
+    m_shape6 = creaForma(form, magenta, QRectF(2715, 6900, 8670, 510));
+
+}
+
+void FrmInizio::creaMenu()
+{
+    QMenu *stampaSchede = menuBar()->addMenu(QStringLiteral("Stampa schede"));
+    registraSenzaGeometria(stampaSchede->menuAction(), TipoControllo::VoceMenu);
+    m_mnuVuoto = stampaSchede->addAction(QStringLiteral("insieme vuoto"));
+    registraSenzaGeometria(m_mnuVuoto, TipoControllo::VoceMenu);
+    m_mnuAggiungi = stampaSchede->addAction(QStringLiteral("aggiungi elementi"));
+    registraSenzaGeometria(m_mnuAggiungi, TipoControllo::VoceMenu);
+    m_mnuTogli = stampaSchede->addAction(QStringLiteral("togli elementi"));
+    registraSenzaGeometria(m_mnuTogli, TipoControllo::VoceMenu);
+    m_mnuInfo = menuBar()->addAction(QStringLiteral("About"));
+    registraSenzaGeometria(m_mnuInfo, TipoControllo::VoceMenu);
+
+    connect(m_mnuVuoto, &QAction::triggered, this, &FrmInizio::MnuVuoto_Click);
+    connect(m_mnuAggiungi, &QAction::triggered, this, &FrmInizio::mnuAggiungi_Click);
+    connect(m_mnuTogli, &QAction::triggered, this, &FrmInizio::mnuTogli_Click);
+    connect(m_mnuInfo, &QAction::triggered, this, &FrmInizio::mnuInfo_Click);
+}
+
+void FrmInizio::impilaControlli()
+{
+    // From bottom to top: each shadow under its band, the labels on their bands, the frames,
+    // and the curtain panels over everything, so that the whole screen opens behind them.
+    for (QWidget *w : {m_shape1, m_shape2, static_cast<QWidget *>(m_label4)})
+        w->raise();
+    for (QWidget *w : {m_shape4, m_shape3, m_shape6, m_shape5, static_cast<QWidget *>(m_image1),
+                       static_cast<QWidget *>(m_label5), static_cast<QWidget *>(m_lblVersione),
+                       static_cast<QWidget *>(m_label2), m_frmTitolo, m_frame1, m_picture1, m_picture2})
+        w->raise();
+}
+
+void FrmInizio::collegaPulsantiModo()
+{
+    auto *eventi = new EventiControllo(this);
+    for (int i = 0; i < PulsantiModo::numeroPulsanti; ++i)
+        eventi->aggiungi(m_option1[i], i);
+    eventi->gotFocus = [this](int i) { Option1_GotFocus(i); };
+    // Opening a menu or another window leaves the button the focus of this form, as it
+    // will be again on return: only a move to another control of the form counts as lost.
+    eventi->lostFocus = [this](int i) {
+        if (focusWidget() != m_option1[i])
+            Option1_LostFocus(i);
+    };
+    eventi->keyDown = [this](int i, int &codice) { Option1_KeyDown(i, codice); };
+    eventi->keyPress = [this](int i, int &carattere) { Option1_KeyPress(i, carattere); };
+    eventi->keyUp = [this](int i) { Option1_KeyUp(i); };
+    eventi->mouseDown = [this](int i, Qt::MouseButton) { Option1_MouseDown(i); };
+    eventi->mouseUp = [this](int i, Qt::MouseButton) { Option1_MouseUp(i); };
+    m_option1[0]->setFocus();
+}
+
+void FrmInizio::Form_Load()
+{
+    m_scalatura->cattura();
+    m_lblVersione->setText(QStringLiteral("Vers. 1.0.0"));
+}
+
+void FrmInizio::AvviaTendine()
+{
+    m_tendine.avvia(Twips::schermo().daPixel(frameGeometry().width()));
+    mostraTendine();
+    m_timerTendine->start();
+}
+
+void FrmInizio::timerTendine_Timer()
+{
+    m_tendine.passo();
+    mostraTendine();
+    if (!m_tendine.attiva())
+        m_timerTendine->stop();
+}
+
+void FrmInizio::mostraTendine()
+{
+    // Docked panels: full client height, one against each side edge.
+    const Twips twips = Twips::schermo();
+    const QWidget *form = centralWidget();
+    const int sinistra = twips.inPixelInteri(m_tendine.larghezzaSinistra());
+    const int destra = twips.inPixelInteri(m_tendine.larghezzaDestra());
+    m_picture1->setGeometry(0, 0, sinistra, form->height());
+    m_picture2->setGeometry(form->width() - destra, 0, destra, form->height());
+}
+
+void FrmInizio::coloraPulsante(int indice, const QColor &colore)
+{
+    m_option1[indice]->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px outset %2; }")
+            .arg(colore.name(), colore.darker(140).name()));
+}
+
+void FrmInizio::Option1_GotFocus(int indice)
+{
+    coloraPulsante(indice, colorePulsanteFuoco);
+}
+
+void FrmInizio::Option1_LostFocus(int indice)
+{
+    coloraPulsante(indice, colorePulsanteNormale);
+}
+
+void FrmInizio::Option1_KeyDown(int indice, int &codice)
+{
+    eseguiAzione(m_pulsantiModo.keyDown(indice, codice));
+}
+
+void FrmInizio::Option1_KeyPress(int indice, int &carattere)
+{
+    eseguiAzione(m_pulsantiModo.keyPress(indice, carattere));
+}
+
+void FrmInizio::Option1_KeyUp(int)
+{
+    m_pulsantiModo.keyUp();
+}
+
+void FrmInizio::Option1_MouseDown(int indice)
+{
+    ContinuaKeyDown1(indice);
+}
+
+void FrmInizio::Option1_MouseUp(int)
+{
+    m_pulsantiModo.mouseUp();
+}
+
+void FrmInizio::eseguiAzione(const PulsantiModo::Azione &azione)
+{
+    switch (azione.tipo) {
+    case PulsantiModo::Azione::Tipo::Nessuna:
+        break;
+    case PulsantiModo::Azione::Tipo::Fuoco:
+        m_option1[azione.indice]->setFocus(Qt::OtherFocusReason);
+        break;
+    case PulsantiModo::Azione::Tipo::Avvia:
+        ContinuaKeyDown1(azione.indice);
+        break;
+    }
+}
+
+void FrmInizio::ContinuaKeyDown1(int tipo)
+{
+    if (tipo < 0 || tipo >= PulsantiModo::numeroPulsanti)
+        return;
+    m_contesto.esercizio().TipoEsercizio = tipo;
+    if (tipo == PulsantiModo::pulsanteEsci) {
+        ScaricaTutto();
+        return;
+    }
+    // An open exercise form is not loaded again: the exercise on display stays, and the new
+    // kind takes effect with the next exercise.
+    if (m_operativo) {
+        portaAvanti(m_operativo);
+    } else {
+        m_operativo = new FrmOperativo(m_contesto);
+        m_operativo->showMaximized();
+    }
+    m_operativo->Label2()->setText(istruzioni[static_cast<std::size_t>(tipo)]);
+}
+
+void FrmInizio::MnuVuoto_Click()
+{
+    if (m_schedaVuoto) {
+        portaAvanti(m_schedaVuoto);
+        return;
+    }
+    m_schedaVuoto = new FrmStampaSchede(m_contesto);
+    connect(m_schedaVuoto, &FrmStampaSchede::tornaInizio, this, &FrmInizio::tornaInizio);
+    m_schedaVuoto->showMaximized();
+}
+
+void FrmInizio::mnuAggiungi_Click()
+{
+    apriSchedaElementi(m_schedaAggiungi, FrmStampaSchedeElementi::Tipo::Aggiungi);
+}
+
+void FrmInizio::mnuTogli_Click()
+{
+    apriSchedaElementi(m_schedaTogli, FrmStampaSchedeElementi::Tipo::Togli);
+}
+
+void FrmInizio::apriSchedaElementi(QPointer<FrmStampaSchedeElementi> &scheda,
+                                   FrmStampaSchedeElementi::Tipo tipo)
+{
+    if (scheda) {
+        portaAvanti(scheda);
+        return;
+    }
+    scheda = new FrmStampaSchedeElementi(m_contesto, tipo);
+    connect(scheda, &FrmStampaSchedeElementi::tornaInizio, this, &FrmInizio::tornaInizio);
+    scheda->showMaximized();
+}
+
+void FrmInizio::mnuInfo_Click()
+{
+    FrmAutore autore(this);
+    autore.exec();
+}
+
+void FrmInizio::tornaInizio()
+{
+    // A worksheet closing while everything is being closed must not bring this form back.
+    if (m_scaricando)
+        return;
+    portaAvanti(this);
+}
+
+void FrmInizio::chiudiAltreFinestre()
+{
+    const std::array<QPointer<QWidget>, 4> moduli = {m_operativo.data(), m_schedaVuoto.data(),
+                                                      m_schedaAggiungi.data(), m_schedaTogli.data()};
+    for (const QPointer<QWidget> &modulo : moduli)
+        if (modulo)
+            modulo->close();
+    // Whatever else is still on screen (the printer dialog, a message) goes too; the hidden
+    // gallery and the hidden printer dialog stay with the Contesto that owns them.
+    QList<QPointer<QWidget>> altre;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            altre.append(w);
+    for (const QPointer<QWidget> &w : altre)
+        if (w)
+            w->close();
+}
+
+void FrmInizio::ScaricaTutto()
+{
+    if (m_scaricando)
+        return;
+    m_scaricando = true;
+    // This form goes first, so the others' closing steps find it already closing.
+    close();
+    chiudiAltreFinestre();
+    Q_EMIT programmaFinito();
+}
+
+void FrmInizio::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (m_scaricando)
+        return; // the last step of ScaricaTutto
+    // Closing the start screen ends the whole program.
+    m_scaricando = true;
+    chiudiAltreFinestre();
+    Q_EMIT programmaFinito();
+}
+
+bool FrmInizio::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_label5) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_label2->setVisible(true);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_label2->setVisible(false);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
