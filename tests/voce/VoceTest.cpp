@@ -1,0 +1,354 @@
+#include "app/FrmInizio.h"
+#include "exercises/FrmOperativo.h"
+#include "platform/Voce.h"
+#include "support/ContestoDiProva.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <link.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+const QString esatto = QStringLiteral("Esatto!");
+const QString errato = QStringLiteral("Errato. Ti aiuto?");
+const QString intervento = QStringLiteral("Intervengo io.");
+const std::array<QString, 3> istruzioni = {
+    QStringLiteral("Secondo insieme vuoto. Devi inserire elementi."),
+    QStringLiteral("Secondo insieme suvvalente. Devi aggiungere elementi."),
+    QStringLiteral("Secondo insieme prevalente. Devi togliere elementi."),
+};
+const QString titoloScheda = QStringLiteral("Scheda: costruire l'insieme equipotente. ");
+
+enum class Tasto { Aggiungi = 0, Verifica = 2, Avanti = 3 };
+constexpr int rispostaNo = 1;
+
+// Whether a shared object whose path holds `frammento` is mapped into this process.
+bool mappata(const char *frammento)
+{
+    struct Cerca
+    {
+        const char *frammento;
+        bool trovata = false;
+    } cerca{frammento};
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *dati) {
+            auto *c = static_cast<Cerca *>(dati);
+            if (info->dlpi_name && std::string(info->dlpi_name).find(c->frammento) != std::string::npos)
+                c->trovata = true;
+            return 0;
+        },
+        &cerca);
+    return cerca.trovata;
+}
+
+bool attendi(const std::function<bool()> &condizione, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condizione()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Lets the engine's thread finish what it was asked.
+void assesta()
+{
+    QTest::qWait(300);
+}
+
+void clic(QWidget *controllo)
+{
+    QTest::mousePress(controllo, Qt::LeftButton);
+    QTest::mouseRelease(controllo, Qt::LeftButton);
+}
+
+// The start screen on a test context, its voice on the recording engine.
+class VoceProva : public ::testing::Test
+{
+public:
+    void SetUp() override { prepara(QStringLiteral("tandorino-prova"), {QStringLiteral(CARTELLA_MODULO)}); }
+
+    void prepara(const QString &motore, const QStringList &cartelle)
+    {
+        QCoreApplication::addLibraryPath(QStringLiteral(CARTELLA_PLUGIN_DI_PROVA));
+        ASSERT_TRUE(cartellaRegistro.isValid());
+        registro = cartellaRegistro.filePath(QStringLiteral("detto.txt"));
+        qputenv("TANDORINO_PROVA_VOCE_REGISTRO", registro.toUtf8());
+        inizio.reset();
+        voce = std::make_unique<Voce>(motore, cartelle);
+        prova.contesto->impostaVoce(*voce);
+        inizio = std::make_unique<FrmInizio>(*prova, *prova.dialogo);
+        inizio->show();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != inizio.get())
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        inizio.reset();
+        qunsetenv("TANDORINO_PROVA_VOCE_MODO");
+    }
+
+    QAction *leggi() const
+    {
+        for (QAction *a : inizio->menuBar()->findChildren<QAction *>())
+            if (a->text() == QLatin1String("Leggi ad alta voce"))
+                return a;
+        return nullptr;
+    }
+
+    // Every call the engine got, in order.
+    QStringList righe() const
+    {
+        QFile f(registro);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QStringList detti() const { return righe().filter(QRegularExpression(QStringLiteral("^say "))); }
+    static QString inItaliano(const QString &frase) { return QStringLiteral("say it_IT ") + frase; }
+
+    void modo(int tipo) { clic(inizio->Option1(tipo)); }
+    FrmOperativo &operativo() const { return *inizio->operativo(); }
+    void tasto(Tasto t) { clic(operativo().Option1(static_cast<int>(t))); }
+    // Adds elements until the second set has as many as the first, or one more.
+    void componi(bool giusto)
+    {
+        const StatoEsercizio &s = prova.esercizio;
+        const int obiettivo = giusto ? s.ElementiS : s.ElementiS + 1;
+        while (s.ElementiD < obiettivo)
+            tasto(Tasto::Aggiungi);
+    }
+    void rifiutaAiuto()
+    {
+        componi(false);
+        tasto(Tasto::Verifica);
+        clic(operativo().Option3(rispostaNo));
+    }
+
+    ContestoDiProva prova;
+    QTemporaryDir cartellaRegistro;
+    QString registro;
+    std::unique_ptr<Voce> voce;
+    std::unique_ptr<FrmInizio> inizio;
+};
+
+struct Momento
+{
+    const char *nome;
+    std::function<void(VoceProva &)> prima;
+    std::function<void(VoceProva &)> azione;
+    QString detto;
+};
+
+std::ostream &operator<<(std::ostream &os, const Momento &m)
+{
+    return os << m.nome;
+}
+
+class MomentiProva : public VoceProva, public ::testing::WithParamInterface<Momento>
+{
+};
+
+} // namespace
+
+// Every sentence is said at its moment, in Italy's Italian, and not before.
+TEST_P(MomentiProva, LaFraseArrivaConLAzione)
+{
+    const Momento &m = GetParam();
+    leggi()->trigger();
+    ASSERT_TRUE(leggi()->isChecked());
+    m.prima(*this);
+    assesta();
+    const int prima = static_cast<int>(detti().size());
+    m.azione(*this);
+    ASSERT_TRUE(attendi([&] { return detti().size() > prima; })) << "nothing said";
+    assesta();
+    EXPECT_EQ(detti().mid(prima), QStringList{inItaliano(m.detto)});
+}
+
+namespace {
+const auto niente = [](VoceProva &) {};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Voce, MomentiProva,
+    ::testing::Values(
+        Momento{"esercizio_vuoto", niente, [](VoceProva &p) { p.modo(0); }, istruzioni[0]},
+        Momento{"esercizio_suvvalente", niente, [](VoceProva &p) { p.modo(1); }, istruzioni[1]},
+        Momento{"esercizio_prevalente", niente, [](VoceProva &p) { p.modo(2); }, istruzioni[2]},
+        Momento{"cambio_di_tipo", [](VoceProva &p) { p.modo(0); },
+                [](VoceProva &p) { p.modo(2); }, istruzioni[2]},
+        Momento{"avanti",
+                [](VoceProva &p) {
+                    p.modo(1);
+                    p.modo(0); // the next exercise is of the kind chosen last
+                    p.componi(true);
+                    p.tasto(Tasto::Verifica);
+                },
+                [](VoceProva &p) { p.tasto(Tasto::Avanti); }, istruzioni[0]},
+        Momento{"esatto",
+                [](VoceProva &p) {
+                    p.modo(0);
+                    p.componi(true);
+                },
+                [](VoceProva &p) { p.tasto(Tasto::Verifica); }, esatto},
+        Momento{"errato_e_aiuto",
+                [](VoceProva &p) {
+                    p.modo(0);
+                    p.componi(false);
+                },
+                [](VoceProva &p) { p.tasto(Tasto::Verifica); }, errato},
+        Momento{"intervento",
+                [](VoceProva &p) {
+                    p.modo(0);
+                    p.rifiutaAiuto();
+                    p.rifiutaAiuto();
+                    p.componi(false);
+                    p.tasto(Tasto::Verifica);
+                },
+                [](VoceProva &p) { clic(p.operativo().Option3(rispostaNo)); }, intervento},
+        Momento{"scheda_disegno", niente, [](VoceProva &p) { p.inizio->MnuVuoto()->trigger(); },
+                titoloScheda + QStringLiteral("Situazione iniziale: secondo insieme vuoto.")},
+        Momento{"scheda_aggiungi", niente, [](VoceProva &p) { p.inizio->mnuAggiungi()->trigger(); },
+                titoloScheda + QStringLiteral("Situazione iniziale: secondo insieme suvvalente.")},
+        Momento{"scheda_togli", niente, [](VoceProva &p) { p.inizio->mnuTogli()->trigger(); },
+                titoloScheda + QStringLiteral("Situazione iniziale: secondo insieme prevalente.")}),
+    [](const ::testing::TestParamInfo<Momento> &info) { return std::string(info.param.nome); });
+
+// Off, as every run starts: a whole road through the forms says nothing and never even maps the
+// speaking module or Qt's speech library.
+TEST_F(VoceProva, SpentaNonCaricaNienteENonDiceNiente)
+{
+    ASSERT_NE(leggi(), nullptr);
+    EXPECT_TRUE(leggi()->isCheckable());
+    EXPECT_FALSE(leggi()->isChecked());
+    EXPECT_TRUE(leggi()->isEnabled());
+
+    modo(0);
+    rifiutaAiuto();
+    rifiutaAiuto();
+    rifiutaAiuto();
+    modo(2);
+    inizio->MnuVuoto()->trigger();
+    inizio->mnuAggiungi()->trigger();
+    inizio->mnuTogli()->trigger();
+    assesta();
+
+    EXPECT_FALSE(voce->moduloCaricato());
+    EXPECT_FALSE(mappata("libtandorino_voce"));
+    EXPECT_FALSE(mappata("libQt6TextToSpeech"));
+    EXPECT_FALSE(QFile::exists(registro));
+}
+
+// A child's fast clicks: each sentence stops the one before, and the last one is what is said.
+TEST_F(VoceProva, ClicVelociLascianoSoloLUltimaFrase)
+{
+    leggi()->trigger();
+    for (int giro = 0; giro < 5; ++giro)
+        for (int tipo = 0; tipo < 3; ++tipo)
+            modo(tipo);
+    modo(1);
+    ASSERT_TRUE(attendi([&] { return detti().value(detti().size() - 1) == inItaliano(istruzioni[1]); }));
+    assesta();
+    const QStringList tutte = righe();
+    EXPECT_EQ(tutte.last(), inItaliano(istruzioni[1]));
+    for (int i = 0; i < tutte.size(); ++i) {
+        if (tutte[i].startsWith(QLatin1String("say "))) {
+            EXPECT_TRUE(i > 0 && tutte[i - 1] == QLatin1String("stop")) << "line " << i << " not after a stop";
+        }
+    }
+    EXPECT_TRUE(mappata("libtandorino_voce"));
+
+    // Switched off, it falls silent at once and says nothing more.
+    leggi()->trigger();
+    ASSERT_TRUE(attendi([&] { return righe().last() == QLatin1String("stop"); }));
+    const int finQui = static_cast<int>(righe().size());
+    modo(2);
+    assesta();
+    EXPECT_EQ(righe().size(), finQui);
+}
+
+// A speech service slow to start holds up nothing: the entry answers at once, the exercise opens,
+// and its instruction is said once the engine is up.
+TEST_F(VoceProva, ServizioLentoNonFermaIlProgramma)
+{
+    qputenv("TANDORINO_PROVA_VOCE_MODO", "lento");
+    QElapsedTimer t;
+    t.start();
+    leggi()->trigger();
+    modo(1);
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_NE(inizio->operativo(), nullptr);
+    EXPECT_TRUE(detti().isEmpty());
+    EXPECT_TRUE(attendi([&] { return detti() == QStringList{inItaliano(istruzioni[1])}; }, 10000));
+}
+
+struct Mancanza
+{
+    const char *nome;
+    const char *motore;
+    const char *modo;
+    bool moduloPresente;
+    const char *perche; // part of the tooltip
+};
+
+std::ostream &operator<<(std::ostream &os, const Mancanza &m)
+{
+    return os << m.nome;
+}
+
+class MancanzeProva : public VoceProva, public ::testing::WithParamInterface<Mancanza>
+{
+protected:
+    void SetUp() override
+    {
+        const Mancanza &m = GetParam();
+        qputenv("TANDORINO_PROVA_VOCE_MODO", m.modo);
+        ASSERT_TRUE(vuota.isValid());
+        prepara(QString::fromUtf8(m.motore),
+                {m.moduloPresente ? QStringLiteral(CARTELLA_MODULO) : vuota.path()});
+    }
+    QTemporaryDir vuota;
+};
+
+// Without what it needs the entry goes back off, disabled, with the reason as its tooltip, and
+// the program goes on without a word.
+TEST_P(MancanzeProva, VoceDisabilitataConIlMotivo)
+{
+    const Mancanza &m = GetParam();
+    leggi()->trigger();
+    ASSERT_TRUE(attendi([&] { return !leggi()->isEnabled(); }));
+    EXPECT_FALSE(leggi()->isChecked());
+    EXPECT_TRUE(leggi()->toolTip().contains(QString::fromUtf8(m.perche))) << leggi()->toolTip().toStdString();
+    leggi()->trigger();
+    modo(0);
+    assesta();
+    EXPECT_NE(inizio->operativo(), nullptr);
+    EXPECT_TRUE(detti().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Voce, MancanzeProva,
+    ::testing::Values(
+        Mancanza{"modulo_assente", "tandorino-prova", "italiano", false, "libtandorino_voce.so"},
+        Mancanza{"motore_assente", "nessuno", "italiano", true, "Manca il motore di sintesi vocale"},
+        Mancanza{"nessuna_voce_italiana", "tandorino-prova", "inglese", true, "non ha una voce italiana"},
+        Mancanza{"nessun_servizio", "tandorino-prova", "guasto", true, "non risponde: nessun servizio di prova"}),
+    [](const ::testing::TestParamInfo<Mancanza> &info) { return std::string(info.param.nome); });
