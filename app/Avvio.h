@@ -18,7 +18,4 @@ public:
     // Italian like the rest of the program, whatever the system's language; false when Qt's
     // Italian translations are not installed.
     static bool installaTraduzioni(QCoreApplication &app);
-
-    // A one-line reason why no graphical display can be reached, or empty when one can.
-    static const char *displayMancante();
 };

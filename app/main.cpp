@@ -1,5 +1,6 @@
 #include "app/Avvio.h"
 #include "app/RigaDiComando.h"
+#include "platform/DisplayGrafico.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
         return riga.stato();
     }
     // Without a display Qt would abort with a long message about platform plugins.
-    if (const char *motivo = Avvio::displayMancante()) {
+    if (const char *motivo = DisplayGrafico::mancante()) {
         std::fprintf(stderr, "%s\n", motivo);
         return EXIT_FAILURE;
     }

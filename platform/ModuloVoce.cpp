@@ -15,7 +15,7 @@ constexpr int attesaChiusuraMs = 500;
 
 ModuloVoce::ModuloVoce()
     : m_filo(new QThread)
-    , m_parlatore(new Parlatore)
+    , m_parlatore(Parlatore::crea())
 {
     m_filo->setObjectName(QStringLiteral("voce"));
     m_parlatore->moveToThread(m_filo);

@@ -3,21 +3,21 @@
 #include <QObject>
 #include <QString>
 
-class QTextToSpeech;
-
-// Qt's speech engine on the speaking module's thread, set to an Italian voice. Each sentence
-// stops the one before, so nothing queues up behind fast clicks.
+// The system's speech engine on the speaking module's thread, set to an Italian voice: Qt's
+// speech library (speech-dispatcher) on Linux, SAPI on Windows, whichever the build picks. Each
+// sentence stops the one before, so nothing queues up behind fast clicks.
 class Parlatore : public QObject
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    // The system's engine, created on the calling thread, which it then lives on.
+    static Parlatore *crea();
 
-    // Creates the engine `motore` (empty: the system's own); the answer comes by `pronto`.
-    void avvia(const QString &motore);
-    void dici(const QString &testo);
-    void taci();
+    // Starts the engine `motore` (empty: the system's own); the answer comes by `pronto`.
+    virtual void avvia(const QString &motore) = 0;
+    virtual void dici(const QString &testo) = 0;
+    virtual void taci() = 0;
 
 Q_SIGNALS:
     // Empty when the engine can speak Italian, otherwise why it cannot.
@@ -25,8 +25,6 @@ Q_SIGNALS:
     // The engine broke down after it had started.
     void guasto(const QString &motivo);
 
-private:
-    void rinuncia();
-
-    QTextToSpeech *m_sintesi = nullptr;
+protected:
+    using QObject::QObject;
 };

@@ -6,11 +6,15 @@
 
 class SuperficieStampa;
 
-// The printers the system offers. The real implementation asks CUPS; tests use their own.
+// The printers the system offers: CUPS's on Linux, the print spooler's on Windows, each in a
+// class of its own that the build picks; tests use their own.
 class Stampanti
 {
 public:
     virtual ~Stampanti() = default;
+
+    // The system's printers; print jobs carry `titoloLavoro` as their name in the queue.
+    static std::unique_ptr<Stampanti> delSistema(const QString &titoloLavoro = QStringLiteral("Tandorino"));
 
     // Installed printers by device name, in the system's order; saved option sets of a printer
     // follow it as "printer/instance".

@@ -13,8 +13,9 @@ namespace {
 // A speech service that has not answered by then is taken as not there.
 constexpr std::chrono::seconds attesaMotore{10};
 
-// The module's file, as the build and the installation name it.
-const QString fileModulo = QStringLiteral("libtandorino_voce.so");
+// The module's file, as the build and the installation name it, and what puts it back.
+const QString fileModulo = QStringLiteral(TANDORINO_FILE_MODULO_VOCE);
+const QString comeReinstallare = QStringLiteral(TANDORINO_COME_REINSTALLARE);
 
 QStringList cartelleDelProgramma()
 {
@@ -43,7 +44,7 @@ Voce::~Voce()
 
 QString Voce::motoreDelSistema()
 {
-    return QStringLiteral("speechd");
+    return QStringLiteral(TANDORINO_MOTORE_VOCE);
 }
 
 void Voce::accendi(bool accesa)
@@ -76,15 +77,15 @@ void Voce::carica()
     }
     m_caricatore = new QPluginLoader(this);
     if (percorso.isEmpty()) {
-        nonDisponibile(tr("La voce non è installata per intero (manca %1): reinstallare il pacchetto tandorino.")
-                           .arg(fileModulo));
+        nonDisponibile(tr("La voce non è installata per intero (manca %1): %2.")
+                           .arg(fileModulo, comeReinstallare));
         return;
     }
     m_caricatore->setFileName(percorso);
     m_motore = qobject_cast<MotoreVoce *>(m_caricatore->instance());
     if (!m_motore) {
-        nonDisponibile(tr("La voce non si carica (%1): reinstallare il pacchetto tandorino.")
-                           .arg(m_caricatore->errorString()));
+        nonDisponibile(tr("La voce non si carica (%1): %2.")
+                           .arg(m_caricatore->errorString(), comeReinstallare));
         return;
     }
     m_attesa->punta(attesaMotore, [this] {

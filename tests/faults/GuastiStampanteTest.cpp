@@ -5,7 +5,7 @@
 #include "support/StrumentiPdf.h"
 #include "platform/InSottofondo.h"
 #include "platform/Interruzione.h"
-#include "platform/StampantiSistema.h"
+#include "platform/StampantiCups.h"
 #include "platform/SuperficieStampa.h"
 #include "worksheets/FrmStampante.h"
 #include "worksheets/ModuloScheda.h"
@@ -262,7 +262,7 @@ TEST_F(GuastiCups, UnServerMutoSiAbbandonaAlLimite)
     // The silent server is asked again every fifth of a second; this many askings outlast the
     // two seconds an exchange outside a print may stay silent.
     constexpr int domandeOltreIlSilenzioConcesso = 15;
-    StampantiSistema sistema;
+    StampantiCups sistema;
     OrologioFinto orologio;
     const Interruzione limite(tempoConcesso, orologio);
     ASSERT_TRUE(cups->sospendiDemone());

@@ -4,7 +4,7 @@
 #include "support/ServerDiProva.h"
 #include "support/StrumentiPdf.h"
 #include "support/VerificaCornice.h"
-#include "platform/StampantiSistema.h"
+#include "platform/StampantiCups.h"
 #include "platform/SuperficieStampa.h"
 #include "worksheets/FrmStampante.h"
 #include "worksheets/ModuloScheda.h"
@@ -187,7 +187,7 @@ TEST_F(StampanteDelMaestro, LaCodaInPausaTieneLaPaginaFinoAllaRipresa)
     EXPECT_EQ(cups->codeDeiLavori(programma->titolo()), QStringList{"B"});
     // A later page on a running queue comes out: the server has been through its jobs since,
     // and has held this one.
-    StampantiSistema altra(CupsPrivato::titoloUnico());
+    StampantiCups altra(CupsPrivato::titoloUnico());
     {
         const auto documento = altra.apriDocumento(QStringLiteral("A"));
         ASSERT_TRUE(documento && documento->impostaPosizione(0, 0)

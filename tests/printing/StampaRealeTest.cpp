@@ -4,7 +4,7 @@
 #include "VerificaPagina.h"
 #include "comune/Contesto.h"
 #include "comune/StatoEsercizio.h"
-#include "platform/StampantiSistema.h"
+#include "platform/StampantiCups.h"
 #include "platform/SuperficieStampa.h"
 #include "support/AvvisiRegistrati.h"
 #include "support/CupsPrivato.h"
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(StampantiVere, ElencoNellOrdineDelSistemaEPredefinita)
 {
-    StampantiSistema sistema;
+    StampantiCups sistema;
     EXPECT_EQ(sistema.nomi(), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(sistema.predefinita(), QStringLiteral("B"));
 }
@@ -151,7 +151,7 @@ TEST_F(StampantiVere, CodaCheRifiutaLavori)
 
 TEST_F(StampantiVere, NomeSconosciutoNonVaSullaPredefinita)
 {
-    StampantiSistema sistema;
+    StampantiCups sistema;
     EXPECT_EQ(sistema.apriDocumento(QStringLiteral("Z")), nullptr);
     EXPECT_EQ(sistema.apriDocumento(QString()), nullptr);
 }

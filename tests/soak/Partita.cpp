@@ -6,7 +6,7 @@
 #include "app/FrmInizio.h"
 #include "comune/Contesto.h"
 #include "platform/InSottofondo.h"
-#include "platform/StampantiSistema.h"
+#include "platform/StampantiCups.h"
 #include "support/CupsPrivato.h"
 #include "worksheets/DialogoStampante.h"
 #include "worksheets/DialogoSerie.h"
@@ -31,7 +31,7 @@ Partita::Partita(const std::vector<Evento> &eventi, const std::vector<int> &scel
     , m_casuale(opzioni.seme)
 {
     if (opzioni.cups && opzioni.cups->avviato()) {
-        m_sistema = std::make_unique<StampantiSistema>(CupsPrivato::titoloUnico());
+        m_sistema = std::make_unique<StampantiCups>(CupsPrivato::titoloUnico());
         m_stampanti = std::make_unique<StampantiSoak>(m_sistema.get(), opzioni.stampeRealiMassime);
     } else {
         m_stampanti = std::make_unique<StampantiSoak>(nullptr, 0);

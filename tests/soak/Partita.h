@@ -28,7 +28,7 @@ class DialogoStampante;
 class FrmInizio;
 class FrmOperativo;
 class ModuloScheda;
-class StampantiSistema;
+class StampantiCups;
 class StampantiSoak;
 
 // One soak run: a fresh program (the shared context with a fake clock, a generator seeded from
@@ -204,7 +204,7 @@ private:
     const std::vector<int> &m_scelti;
     OpzioniPartita m_opzioni;
 
-    std::unique_ptr<StampantiSistema> m_sistema;
+    std::unique_ptr<StampantiCups> m_sistema;
     OrologioFinto m_orologio;
     GeneratoreFinto m_casuale;
     AvvisiRegistrati m_avvisi;

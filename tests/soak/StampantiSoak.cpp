@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include "platform/StampantiSistema.h"
+#include "platform/StampantiCups.h"
 #include "platform/SuperficieStampa.h"
 
 const QString StampantiSoak::aula = QStringLiteral("Aula");
@@ -47,7 +47,7 @@ constexpr int operazioneGuastoIntestazione = 2;
 
 } // namespace
 
-StampantiSoak::StampantiSoak(StampantiSistema *reale, int realiMassime)
+StampantiSoak::StampantiSoak(StampantiCups *reale, int realiMassime)
     : m_reale(reale)
     , m_realiMassime(realiMassime)
 {

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-class StampantiSistema;
+class StampantiCups;
 
 // The printers of a soak run: recording printers that work, fail in the middle of the page,
 // fail at the heading or refuse every document, and, when a private CUPS server is running,
@@ -25,7 +25,7 @@ public:
     static const QString pdf;       // the cups-pdf queue
 
     // With `reale`, documents for `pdf` go to that printer, at most `realiMassime` of them.
-    StampantiSoak(StampantiSistema *reale, int realiMassime);
+    StampantiSoak(StampantiCups *reale, int realiMassime);
     ~StampantiSoak() override;
 
     QStringList nomi() const override;
@@ -42,7 +42,7 @@ public:
     const SuperficieRegistrata *ultimaRegistrata() const { return m_ultima.load(); }
 
 private:
-    StampantiSistema *m_reale;
+    StampantiCups *m_reale;
     int m_realiMassime;
     int m_stampeReali = 0;
     int m_realiRiuscite = 0;

@@ -14,7 +14,7 @@ class QProcess;
 //
 // Use: create one before anything in the test program asks for printers (libcups remembers the
 // server it first talked to); it points CUPS_SERVER at itself. Add queues with aggiungiCoda(),
-// print with a StampantiSistema whose job title is titoloUnico(), then attendiPdf(title) gives
+// print with a StampantiCups whose job title is titoloUnico(), then attendiPdf(title) gives
 // the file cups-pdf wrote. The daemon stops when the object goes, or with the test process.
 // cups-pdf runs as root, so this needs root; avviato() is false otherwise, with the reason.
 class CupsPrivato

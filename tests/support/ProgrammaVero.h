@@ -3,7 +3,7 @@
 #include "comune/Contesto.h"
 #include "comune/StatoEsercizio.h"
 #include "platform/InSottofondo.h"
-#include "platform/StampantiSistema.h"
+#include "platform/StampantiCups.h"
 #include "support/AvvisiRegistrati.h"
 #include "support/CupsPrivato.h"
 #include "support/GeneratoreFinto.h"
@@ -30,7 +30,7 @@ struct ProgrammaVero
     OrologioFinto orologio;
     GeneratoreFinto casuale;
     AvvisiRegistrati avvisi;
-    StampantiSistema stampanti;
+    StampantiCups stampanti;
     StatoEsercizio esercizio;
     Contesto contesto;
     DialogoStampante dialogo;

@@ -1,4 +1,4 @@
-#include "platform/StampantiSistema.h"
+#include "platform/StampantiCups.h"
 
 #include "platform/Interruzione.h"
 #include "platform/SuperficieStampaQt.h"
@@ -238,12 +238,17 @@ Foglio foglioPredefinito(http_t *http, cups_dest_t *destinazione)
 
 } // namespace
 
-StampantiSistema::StampantiSistema(QString titoloLavoro)
+std::unique_ptr<Stampanti> Stampanti::delSistema(const QString &titoloLavoro)
+{
+    return std::make_unique<StampantiCups>(titoloLavoro);
+}
+
+StampantiCups::StampantiCups(QString titoloLavoro)
     : m_titoloLavoro(std::move(titoloLavoro))
 {
 }
 
-QStringList StampantiSistema::nomi() const
+QStringList StampantiCups::nomi() const
 {
     // Each queue, followed by the instances the user saved for it, as lp names them.
     const Connessione connessione;
@@ -257,7 +262,7 @@ QStringList StampantiSistema::nomi() const
     return risultato;
 }
 
-QString StampantiSistema::predefinita() const
+QString StampantiCups::predefinita() const
 {
     // The list marks the default as the user's settings (lpoptions) and the server name it.
     // Printers without a default are common on a fresh machine: then the first one stands in,
@@ -313,7 +318,7 @@ std::vector<Opzione> opzioniDelLavoro(const cups_dest_t *d)
 
 } // namespace
 
-std::unique_ptr<SuperficieStampa> StampantiSistema::apriDocumento(const QString &nome)
+std::unique_ptr<SuperficieStampa> StampantiCups::apriDocumento(const QString &nome)
 {
     // A printer refusing jobs would drop the page: it opens no document.
     Foglio foglio;

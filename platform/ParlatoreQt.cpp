@@ -1,4 +1,4 @@
-#include "platform/Parlatore.h"
+#include "platform/ParlatoreQt.h"
 
 #include <QLocale>
 #include <QStandardPaths>
@@ -31,7 +31,12 @@ QString motivoErrore(const QString &motore, const QTextToSpeech &sintesi)
 
 } // namespace
 
-void Parlatore::avvia(const QString &motore)
+Parlatore *Parlatore::crea()
+{
+    return new ParlatoreQt;
+}
+
+void ParlatoreQt::avvia(const QString &motore)
 {
     if (!motore.isEmpty() && !QTextToSpeech::availableEngines().contains(motore)) {
         Q_EMIT pronto(delSistema(motore)
@@ -69,7 +74,7 @@ void Parlatore::avvia(const QString &motore)
     Q_EMIT pronto(QString());
 }
 
-void Parlatore::dici(const QString &testo)
+void ParlatoreQt::dici(const QString &testo)
 {
     if (!m_sintesi || m_sintesi->state() == QTextToSpeech::Error)
         return;
@@ -77,13 +82,13 @@ void Parlatore::dici(const QString &testo)
     m_sintesi->say(testo);
 }
 
-void Parlatore::taci()
+void ParlatoreQt::taci()
 {
     if (m_sintesi)
         m_sintesi->stop(QTextToSpeech::BoundaryHint::Immediate);
 }
 
-void Parlatore::rinuncia()
+void ParlatoreQt::rinuncia()
 {
     // Without an engine ready for Italian nothing is said at all.
     delete m_sintesi;
