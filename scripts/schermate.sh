@@ -71,125 +71,17 @@ orologio="2026-01-12 10:17:23"
 tmp=$(mktemp -d /tmp/schermate-XXXXXX)
 chmod 755 "$tmp" # the CUPS filters run as lp
 source scripts/schermo-privato.sh # this run's program, openbox and Xvfb
-cups_pid=""
-trap 'termina_processi; [[ -z "$cups_pid" ]] || { kill "$cups_pid"; wait "$cups_pid"; } 2>/dev/null; rm -rf "$tmp"' EXIT
+trap 'termina_processi; ferma_cups; rm -rf "$tmp"' EXIT
 
 # ---- A private print server with one queue ----
 
 cups_server="$tmp/nessun-cups.sock"
-avvia_cups() {
-    local c="$tmp/cups" ppd="" gruppo=root p
-    for p in /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd /usr/share/cups/model/CUPS-PDF_opt.ppd \
-             /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd /usr/share/cups/model/CUPS-PDF.ppd; do
-        [[ -f "$p" ]] && { ppd="$p"; break; }
-    done
-    if [[ $(id -u) -ne 0 || -z "$ppd" || ! -x /usr/sbin/cupsd ]]; then
-        echo "avviso: niente cupsd privato (serve root e cups-pdf): nessuna stampante" >&2
-        return
-    fi
-    getent group lp >/dev/null && gruppo=lp
-    mkdir -p "$c"/{etc/ppd,spool/tmp,cache,run,log}
-    cat >"$c/etc/cups-files.conf" <<EOF
-ServerRoot $c/etc
-RequestRoot $c/spool
-TempDir $c/spool/tmp
-CacheDir $c/cache
-StateDir $c/run
-ErrorLog $c/log/error_log
-AccessLog $c/log/access_log
-PageLog $c/log/page_log
-Printcap $c/run/printcap
-User lp
-Group $gruppo
-SystemGroup root
-FileDevice No
-EOF
-    cat >"$c/etc/cupsd.conf" <<EOF
-Listen $c/cups.sock
-LogLevel warn
-Browsing No
-WebInterface No
-DefaultAuthType None
-DefaultPaperSize A4
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-EOF
-    /usr/sbin/cupsd -f -c "$c/etc/cupsd.conf" -s "$c/etc/cups-files.conf" >"$c/log/cupsd.out" 2>&1 &
-    cups_pid=$!
-    for _ in $(seq 100); do
-        [[ -S "$c/cups.sock" ]] && CUPS_SERVER="$c/cups.sock" lpstat -r >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    CUPS_SERVER="$c/cups.sock" lpadmin -p Stampante_PDF -E -v cups-pdf:/ -P "$ppd" \
-        2> >(grep -v 'drivers are deprecated' >&2)
-    CUPS_SERVER="$c/cups.sock" lpadmin -d Stampante_PDF
-    cups_server="$c/cups.sock"
-}
+source scripts/cups-privato.sh # avvia_cups FOLDER [QUEUE...]
 
 # ---- Display, pointer, windows ----
 
 avvia_display() { # width height
     avvia_schermo "$1" "$2" "$tmp"
-}
-
-aspetta_chiusura() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    echo "finestra non chiusa: $1" >&2
-    exit 1
-}
-
-
-# The height of a window's menu bar: the rows, at the window's right edge, above the first one
-# in the forms' pink background. Taken from the last capture.
-altezza_barra() {
-    local riga=0 colore
-    geometria "$1"
-    while IFS= read -r colore; do
-        [[ "$colore" == "255,192,255" ]] && { echo "$riga"; return; }
-        riga=$((riga + 1))
-    done < <(convert "$tmp/ora.ppm" -crop "1x$((H / 4))+$((X + W - 2))+$Y" +repage \
-                 -depth 8 txt:- | sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')
-    echo "barra dei menu non trovata" >&2
-    exit 1
-}
-
-clicca() { # x y (screen pixels)
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool click 1
-    sleep 0.15
-}
-
-# A click on a place given in twips of the form's design client, which scales proportionally
-# with the client; the client lies under a menu bar of $3 pixels (0 for a form without one).
-clicca_modulo() { # window designWidth designHeight menuBar twipsX twipsY
-    local x y
-    geometria "$1"
-    read -r x y < <(awk -v X="$X" -v Y="$Y" -v W="$W" -v H="$H" -v lp="$2" -v ap="$3" \
-        -v m="$4" -v tx="$5" -v ty="$6" \
-        'BEGIN { printf "%d %d\n", X + W * tx / lp, Y + m + (H - m) * ty / ap }')
-    clicca "$x" "$y"
-}
-
-# A menu bar entry, by its distance in unscaled pixels from the bar's left edge.
-clicca_menu() { # window pixelsX
-    geometria "$1"
-    clicca "$((X + $2 * fattore))" "$((Y + barra / 2))"
-}
-
-tasto() {
-    xdotool key "$@"
-    sleep 0.15
 }
 
 scatta() { # name
@@ -340,7 +232,7 @@ giro() { # folder name, screen width, height, scale factor
     termina_processi
 }
 
-avvia_cups
+avvia_cups "$tmp/cups" Stampante_PDF
 menu_about=135
 menu_salva=200
 giro 1x 1920 1080 1

@@ -5,6 +5,7 @@
 #   avvia_schermo WIDTH HEIGHT FOLDER    # exports DISPLAY; FOLDER keeps the display's number
 #   programma ... & processi+=($!)       # whatever else the run starts
 #   id=$(finestra TITLE); quieta; geometria "$id"
+#   clicca_modulo "$id" DESIGN_W DESIGN_H MENU_BAR TWIPS_X TWIPS_Y   # a click on a form's place
 #   termina_processi                     # on the way out (the caller's EXIT trap)
 
 processi=()
@@ -76,4 +77,57 @@ geometria() {
     Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
     W=$(sed -n 's/^ *Width: *//p' <<<"$info")
     H=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+aspetta_chiusura() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "finestra non chiusa: $1" >&2
+    exit 1
+}
+
+
+# The height of a window's menu bar: the rows, at the window's right edge, above the first one
+# in the forms' pink background. Taken from the last capture.
+altezza_barra() {
+    local riga=0 colore
+    geometria "$1"
+    while IFS= read -r colore; do
+        [[ "$colore" == "255,192,255" ]] && { echo "$riga"; return; }
+        riga=$((riga + 1))
+    done < <(convert "$schermo_cartella/ora.ppm" -crop "1x$((H / 4))+$((X + W - 2))+$Y" +repage \
+                 -depth 8 txt:- | sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')
+    echo "barra dei menu non trovata" >&2
+    exit 1
+}
+
+clicca() { # x y (screen pixels)
+    xdotool mousemove "$1" "$2"
+    sleep 0.05
+    xdotool click 1
+    sleep 0.15
+}
+
+# A click on a place given in twips of the form's design client, which scales proportionally
+# with the client; the client lies under a menu bar of $3 pixels (0 for a form without one).
+clicca_modulo() { # window designWidth designHeight menuBar twipsX twipsY
+    local x y
+    geometria "$1"
+    read -r x y < <(awk -v X="$X" -v Y="$Y" -v W="$W" -v H="$H" -v lp="$2" -v ap="$3" \
+        -v m="$4" -v tx="$5" -v ty="$6" \
+        'BEGIN { printf "%d %d\n", X + W * tx / lp, Y + m + (H - m) * ty / ap }')
+    clicca "$x" "$y"
+}
+
+# A menu bar entry, by its distance in unscaled pixels from the bar's left edge.
+clicca_menu() { # window pixelsX
+    geometria "$1"
+    clicca "$((X + $2 * fattore))" "$((Y + barra / 2))"
+}
+
+tasto() {
+    xdotool key "$@"
+    sleep 0.15
 }
