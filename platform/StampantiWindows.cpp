@@ -1,0 +1,65 @@
+#include "platform/StampantiWindows.h"
+
+#include "platform/SuperficieStampaGdi.h"
+
+#include <windows.h>
+#include <winspool.h>
+
+#include <vector>
+
+std::unique_ptr<Stampanti> Stampanti::delSistema(const QString &titoloLavoro)
+{
+    return std::make_unique<StampantiWindows>(titoloLavoro);
+}
+
+StampantiWindows::StampantiWindows(QString titoloLavoro)
+    : m_titoloLavoro(std::move(titoloLavoro))
+{
+}
+
+QStringList StampantiWindows::nomi() const
+{
+    // Level 4 asks the spooler for names only: it does not wake printers on the network.
+    const DWORD quali = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+    DWORD necessari = 0;
+    DWORD numero = 0;
+    EnumPrintersW(quali, nullptr, 4, nullptr, 0, &necessari, &numero);
+    if (necessari == 0)
+        return {};
+    std::vector<BYTE> spazio(necessari);
+    if (!EnumPrintersW(quali, nullptr, 4, spazio.data(), necessari, &necessari, &numero))
+        return {};
+    const auto *elenco = reinterpret_cast<const PRINTER_INFO_4W *>(spazio.data());
+    QStringList risultato;
+    for (DWORD i = 0; i < numero; ++i) {
+        const QString nome = QString::fromWCharArray(elenco[i].pPrinterName);
+        if (!nome.isEmpty() && !risultato.contains(nome))
+            risultato.append(nome);
+    }
+    return risultato;
+}
+
+QString StampantiWindows::predefinita() const
+{
+    // A computer with printers but none marked as the default still has one to print on
+    // from the start, as a choice in the list would give.
+    DWORD lunghezza = 0;
+    GetDefaultPrinterW(nullptr, &lunghezza);
+    if (lunghezza > 0) {
+        std::vector<wchar_t> nome(lunghezza);
+        if (GetDefaultPrinterW(nome.data(), &lunghezza))
+            return QString::fromWCharArray(nome.data());
+    }
+    const QStringList tutte = nomi();
+    return tutte.isEmpty() ? QString() : tutte.constFirst();
+}
+
+std::unique_ptr<SuperficieStampa> StampantiWindows::apriDocumento(const QString &nome)
+{
+    if (nome.isEmpty() || !nomi().contains(nome))
+        return nullptr;
+    auto documento = std::make_unique<SuperficieStampaGdi>(nome, m_titoloLavoro);
+    if (!documento->aperto())
+        return nullptr;
+    return documento;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Stampanti.h"
+
+// Windows's printers, as the print spooler lists them (local ones and connections to shared
+// ones), the default being the user's. A document is one spooler job, drawn through GDI
+// (SuperficieStampaGdi). A printer the spooler does not know opens no document, and with no
+// printer nothing is printed anywhere else instead.
+class StampantiWindows : public Stampanti
+{
+public:
+    explicit StampantiWindows(QString titoloLavoro = QStringLiteral("Tandorino"));
+
+    QStringList nomi() const override;
+    QString predefinita() const override;
+    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome) override;
+
+    const QString &titoloLavoro() const { return m_titoloLavoro; }
+
+private:
+    QString m_titoloLavoro;
+};
