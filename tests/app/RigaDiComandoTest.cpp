@@ -43,6 +43,11 @@ TEST_P(RigaDiComandoProva, RispostaEStato)
     EXPECT_EQ(riga.avvia(), r.avvia);
     EXPECT_EQ(riga.opzioni().voce, r.voce);
     EXPECT_EQ(riga.opzioni().schermoIntero, r.schermoIntero);
+#ifdef Q_OS_WIN
+    // Windows always has a desktop: a program that starts opens its window and stays.
+    if (r.avvia)
+        return;
+#endif
 
     QProcess programma;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -51,8 +56,12 @@ TEST_P(RigaDiComandoProva, RispostaEStato)
     programma.setProcessEnvironment(ambiente);
     programma.start(QStringLiteral(PROGRAMMA_TANDORINO), r.argomenti);
     ASSERT_TRUE(programma.waitForFinished(60000));
-    const QString uscita = QString::fromUtf8(programma.readAllStandardOutput());
-    const QString errore = QString::fromUtf8(programma.readAllStandardError());
+    // Windows ends the lines of a console's text with a carriage return too.
+    const auto testo = [](const QByteArray &righe) {
+        return QString::fromUtf8(righe).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    };
+    const QString uscita = testo(programma.readAllStandardOutput());
+    const QString errore = testo(programma.readAllStandardError());
     EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programma.exitCode(), r.stato);
     EXPECT_TRUE(combacia(r.uscita, uscita)) << uscita.toStdString();

@@ -37,6 +37,8 @@ double twipsDaMm(double mm)
 
 TEST_P(PaginaInPdf, TuttoAlSuoPostoNellAreaStampabile)
 {
+    if (!StrumentiPdf::disponibili())
+        GTEST_SKIP() << "la pagina si rilegge con poppler, che qui non si avvia";
     const auto &caso = GetParam();
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                              QMarginsF(caso.margineSinistroMm, caso.margineAltoMm, 5, 5),
@@ -69,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 // the printable area instead of losing its last row of boxes.
 TEST(PaginaSuCartaPiuPiccola, EntraTuttaInScala)
 {
+    if (!StrumentiPdf::disponibili())
+        GTEST_SKIP() << "la pagina si rilegge con poppler, che qui non si avvia";
     const double margineMm = 6.35;
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                              QMarginsF(margineMm, margineMm, margineMm, margineMm), QPageLayout::Millimeter);

@@ -27,6 +27,15 @@ QTemporaryDir &cartella()
 
 namespace StrumentiPdf {
 
+bool disponibili()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return true;
+#endif
+}
+
 QString testo(const QString &pdf)
 {
     return QString::fromUtf8(esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));

@@ -18,6 +18,11 @@ struct Parola
     QRectF riquadro; // points from the page's top-left corner
 };
 
+// Whether poppler's tools can be run: not from the Windows build under Wine, which starts a
+// Linux program but never sees it end or reads what it writes. A test that reads pages back
+// is skipped there.
+bool disponibili();
+
 QString testo(const QString &pdf);
 QList<Parola> parole(const QString &pdf);
 QImage pagina(const QString &pdf);

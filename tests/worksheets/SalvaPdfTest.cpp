@@ -2,6 +2,7 @@
 #include "support/Schede.h"
 #include "support/StrumentiPdf.h"
 #include "support/VerificaCornice.h"
+#include "support/Ostacoli.h"
 #include "platform/SuperficieStampaQt.h"
 #include "support/Righe.h"
 
@@ -13,12 +14,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <csignal>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
-#include <unistd.h>
 
 // "Salva come PDF…" on the three worksheet forms, used from their menu bars: the file holds the
 // page "STAMPA" prints, behind the same check; a failure says what and where and loses nothing.
@@ -93,6 +91,11 @@ protected:
     SalvaPdf()
         : modulo(Schede::apri(*prova, *prova.dialogo, GetParam()))
     {
+    }
+    void SetUp() override
+    {
+        if (!StrumentiPdf::disponibili())
+            GTEST_SKIP() << "le pagine salvate si rileggono con poppler, che qui non si avvia";
     }
 
     QStringList fileNellaCartella() const
@@ -233,57 +236,6 @@ const char *const discoPieno = "La scheda non è stata salvata: il file\n%1\nnon
                                "scrivere per intero (forse il disco è pieno).\nLibera spazio o "
                                "scegli un'altra cartella.";
 
-// While it lives, this process writes as an ordinary user would: when it runs as root its
-// effective user becomes "nobody", and back afterwards.
-class ComeUtenteComune
-{
-public:
-    ComeUtenteComune()
-        : m_eraRoot(geteuid() == 0)
-    {
-        if (m_eraRoot) {
-            EXPECT_EQ(seteuid(65534), 0);
-        }
-    }
-    ~ComeUtenteComune()
-    {
-        if (m_eraRoot) {
-            EXPECT_EQ(seteuid(0), 0);
-        }
-    }
-    ComeUtenteComune(const ComeUtenteComune &) = delete;
-    ComeUtenteComune &operator=(const ComeUtenteComune &) = delete;
-
-private:
-    bool m_eraRoot;
-};
-
-// While it lives, no file of this process grows past a few kilobytes: a write beyond fails
-// with an error, as on a full disk, instead of the signal that would end the program.
-class DiscoQuasiPieno
-{
-public:
-    DiscoQuasiPieno()
-    {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &m_prima), 0);
-        m_segnale = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit stretto = m_prima;
-        stretto.rlim_cur = 16 * 1024;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &stretto), 0);
-    }
-    ~DiscoQuasiPieno()
-    {
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &m_prima), 0);
-        std::signal(SIGXFSZ, m_segnale);
-    }
-    DiscoQuasiPieno(const DiscoQuasiPieno &) = delete;
-    DiscoQuasiPieno &operator=(const DiscoQuasiPieno &) = delete;
-
-private:
-    rlimit m_prima{};
-    void (*m_segnale)(int) = SIG_DFL;
-};
-
 // Every file under a folder with its bytes.
 std::map<QString, QByteArray> fotografia(const QString &cartella)
 {
@@ -321,11 +273,18 @@ protected:
 TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
 {
     const CasoSenzaFile &caso = GetParam();
+    if (caso.ostacolo != Ostacolo::Nessuno && !Ostacoli::disponibili())
+        GTEST_SKIP() << "il sistema non sa porre questo ostacolo a un solo programma";
     std::unique_ptr<ModuloScheda> modulo(Schede::apri(*prova, *prova.dialogo, Tipo::Aggiungi));
     Schede::generaTutti(*modulo);
     const std::vector<int> prima = contenuto(modulo->modello());
     prova.sceltaFile.risposta = sotto(caso.risposta);
 
+    // A file where a path would need a folder.
+    {
+        QFile inMezzo(cartella.filePath(QStringLiteral("unfile")));
+        ASSERT_TRUE(inMezzo.open(QIODevice::WriteOnly));
+    }
     // A worksheet saved there before, which a failed save must leave as it was.
     const QByteArray vecchia("%PDF-1.4 la scheda di ieri");
     if (caso.ostacolo != Ostacolo::Nessuno) {
@@ -356,7 +315,7 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
 
     EXPECT_EQ(prova.sceltaFile.proposte.size(), 1);
     const QStringList attesi = caso.messaggio
-        ? QStringList{QString::fromUtf8(caso.messaggio).arg(sotto(caso.nominato))}
+        ? QStringList{QString::fromUtf8(caso.messaggio).arg(QDir::toNativeSeparators(sotto(caso.nominato)))}
         : QStringList{};
     EXPECT_EQ(prova.avvisi.messaggi, attesi);
     // Not a byte more or less on disk: no half file, no leftover, the old file whole.
@@ -381,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "sola/scheda.pdf"},
         CasoSenzaFile{"cartellaInesistente", "manca/scheda.pdf", Ostacolo::Nessuno,
                       cartellaNonScrivibile, "manca"},
-        CasoSenzaFile{"sottoUnFileNonUnaCartella", "/dev/null/scheda.pdf", Ostacolo::Nessuno,
-                      cartellaNonScrivibile, "/dev/null"},
+        CasoSenzaFile{"sottoUnFileNonUnaCartella", "unfile/scheda.pdf", Ostacolo::Nessuno,
+                      cartellaNonScrivibile, "unfile"},
         CasoSenzaFile{"dialogoAnnullato", "", Ostacolo::Nessuno, nullptr, nullptr}),
     righe::perNome);
 
