@@ -1,6 +1,7 @@
 #include "platform/SceltaFile.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 QString SceltaFile::percorsoPerSalvare(QWidget *genitore, const QString &titolo,
                                        const QString &proposta, const QString &filtro)
@@ -13,7 +14,11 @@ QString SceltaFile::percorsoPerSalvare(QWidget *genitore, const QString &titolo,
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setNameFilter(filtro);
     dialogo.setDefaultSuffix(QStringLiteral("pdf"));
-    dialogo.selectFile(proposta);
+    // Folder and name apart: Windows's own dialog takes only a name from selectFile() and would
+    // open wherever the program was started.
+    const QFileInfo proposto(proposta);
+    dialogo.setDirectory(proposto.absolutePath());
+    dialogo.selectFile(proposto.fileName());
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();

@@ -203,6 +203,7 @@ bool SuperficieStampaGdi::immagine(double xTwips, double yTwips, const QImage &f
     // The paper is white: a picture with transparent parts is laid on white first, since GDI
     // would otherwise print them black.
     QImage suBianco(figura.size(), QImage::Format_RGB32);
+    suBianco.setDevicePixelRatio(figura.devicePixelRatio()); // every pixel of a sharper copy
     suBianco.fill(Qt::white);
     {
         QPainter pittore(&suBianco);
