@@ -52,7 +52,7 @@ FINE
     apt-get "${opzioni_apt[@]}" -qq update
     sorgenti="$cache/sorgenti/qtbase-everywhere-src-$versione_qt"
     if [[ ! -f "$sorgenti/configure" ]]; then
-        (cd "$cache/sorgenti" && apt-get "${opzioni_apt[@]}" -qq source --download-only "qt6-base=$versione_qt*" >/dev/null)
+        (cd "$cache/sorgenti" && apt-get "${opzioni_apt[@]}" -qq source --download-only qt6-base >/dev/null)
         tar -C "$cache/sorgenti" -xf "$cache/sorgenti"/qt6-base_${versione_qt}*.orig.tar.xz
     fi
     fatto
