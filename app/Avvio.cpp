@@ -3,7 +3,6 @@
 #include "comune/Contesto.h"
 #include "app/FrmInizio.h"
 #include "app/RigaDiComando.h"
-#include "comune/StatoEsercizio.h"
 #include "platform/Avvisi.h"
 #include "platform/GeneratoreCasuale.h"
 #include "platform/InSottofondo.h"
@@ -70,8 +69,7 @@ int Avvio::esegui(QApplication &app, const std::function<void(QWidget &)> &sonda
     GeneratoreCasuale casuale;
     Avvisi avvisi;
     const std::unique_ptr<Stampanti> stampanti = Stampanti::delSistema();
-    StatoEsercizio esercizio;
-    Contesto contesto(orologio, casuale, avvisi, *stampanti, esercizio);
+    Contesto contesto(orologio, casuale, avvisi, *stampanti);
     DialogoStampante dialogoStampante(contesto);
     // "--voce" starts with reading aloud on, as the desktop entry's second action does.
     if (opzioni.voce)

@@ -7,8 +7,6 @@
 #include "app/MenuVoce.h"
 #include "comune/ScalaturaModulo.h"
 #include "exercises/FrmOperativo.h"
-#include "comune/StatoEsercizio.h"
-#include "platform/EventiControllo.h"
 #include "platform/SchermoIntero.h"
 #include "platform/FineModulo.h"
 #include "platform/Twips.h"
@@ -17,6 +15,7 @@
 #include "platform/Aspetto.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QFile>
@@ -80,6 +79,7 @@ FrmInizio::FrmInizio(Contesto &contesto, DialogoStampante &dialogoStampante, QWi
     : QMainWindow(parent)
     , m_contesto(contesto)
     , m_dialogoStampante(dialogoStampante)
+    , m_esercizio(contesto.casuale(), contesto.orologio())
 {
     setWindowTitle(QStringLiteral("BRISUOLA"));
     if (QFile::exists(iconaFinestra))
@@ -255,21 +255,28 @@ void FrmInizio::impilaControlli()
 
 void FrmInizio::collegaPulsantiModo()
 {
-    auto *eventi = new EventiControllo(this);
-    for (int i = 0; i < PulsantiModo::numeroPulsanti; ++i)
-        eventi->aggiungi(m_option1[i], i);
-    connect(eventi, &EventiControllo::gotFocus, this, &FrmInizio::Option1_GotFocus);
-    // Opening a menu or another window leaves the button the focus of this form, as it
-    // will be again on return: only a move to another control of the form counts as lost.
-    connect(eventi, &EventiControllo::lostFocus, this, [this](int i) {
-        if (focusWidget() != m_option1[i])
-            Option1_LostFocus(i);
-    });
-    connect(eventi, &EventiControllo::keyDown, this, &FrmInizio::Option1_KeyDown);
-    connect(eventi, &EventiControllo::keyPress, this, &FrmInizio::Option1_KeyPress);
-    connect(eventi, &EventiControllo::keyUp, this, [this] { m_pulsantiModo.keyUp(); });
-    connect(eventi, &EventiControllo::mouseDown, this, &FrmInizio::ContinuaKeyDown1);
-    connect(eventi, &EventiControllo::mouseUp, this, [this] { m_pulsantiModo.mouseUp(); });
+    auto *gruppo = new QButtonGroup(this);
+    gruppo->setExclusive(false);
+    for (int i = 0; i < PulsantiModo::numeroPulsanti; ++i) {
+        PulsanteGrande *b = m_option1[i];
+        const auto p = static_cast<PulsantiModo::Pulsante>(i);
+        gruppo->addButton(b, i);
+        connect(b, &PulsanteGrande::tastoGiu, this,
+                [this, p](int codice) { eseguiAzione(m_pulsantiModo.keyDown(p, codice)); });
+        connect(b, &PulsanteGrande::carattere, this,
+                [this, p](int c) { eseguiAzione(m_pulsantiModo.keyPress(p, c)); });
+        connect(b, &PulsanteGrande::tastoSu, this, [this] { m_pulsantiModo.keyUp(); });
+        connect(b, &QAbstractButton::released, this, [this] { m_pulsantiModo.mouseUp(); });
+        connect(b, &PulsanteGrande::fuocoPreso, this,
+                [this, i] { coloraPulsante(i, colorePulsanteFuoco); });
+        // Opening a menu or another window leaves the button the focus of this form, as it
+        // will be again on return: only a move to another control of the form counts as lost.
+        connect(b, &PulsanteGrande::fuocoPerso, this, [this, i] {
+            if (focusWidget() != m_option1[i])
+                coloraPulsante(i, colorePulsanteNormale);
+        });
+    }
+    connect(gruppo, &QButtonGroup::idPressed, this, &FrmInizio::ContinuaKeyDown1);
     m_option1[0]->setFocus();
 }
 
@@ -331,26 +338,6 @@ void FrmInizio::coloraPulsante(int indice, const QColor &colore)
     m_option1[indice]->setColore(colore);
 }
 
-void FrmInizio::Option1_GotFocus(int indice)
-{
-    coloraPulsante(indice, colorePulsanteFuoco);
-}
-
-void FrmInizio::Option1_LostFocus(int indice)
-{
-    coloraPulsante(indice, colorePulsanteNormale);
-}
-
-void FrmInizio::Option1_KeyDown(int indice, int codice)
-{
-    eseguiAzione(m_pulsantiModo.keyDown(static_cast<PulsantiModo::Pulsante>(indice), codice));
-}
-
-void FrmInizio::Option1_KeyPress(int indice, int carattere)
-{
-    eseguiAzione(m_pulsantiModo.keyPress(static_cast<PulsantiModo::Pulsante>(indice), carattere));
-}
-
 void FrmInizio::eseguiAzione(const PulsantiModo::Azione &azione)
 {
     const int indice = PulsantiModo::indice(azione.pulsante);
@@ -370,17 +357,17 @@ void FrmInizio::ContinuaKeyDown1(int tipo)
 {
     if (tipo < 0 || tipo >= PulsantiModo::numeroPulsanti)
         return;
-    m_contesto.esercizio().TipoEsercizio = static_cast<TipoEsercizio>(tipo);
     if (tipo == PulsantiModo::indice(PulsantiModo::Pulsante::Esci)) {
         ScaricaTutto();
         return;
     }
     // An open exercise form is not loaded again: the exercise on display stays, and the new
     // kind takes effect with the next exercise.
+    m_esercizio.scegliTipo(static_cast<TipoEsercizio>(tipo));
     if (m_operativo) {
         portaAvanti(m_operativo);
     } else {
-        m_operativo = new FrmOperativo(m_contesto);
+        m_operativo = new FrmOperativo(m_contesto, m_esercizio);
         SchermoIntero::mostra(m_operativo, m_contesto.schermoIntero());
     }
     m_operativo->annunciaTipo(static_cast<TipoEsercizio>(tipo));

@@ -2,6 +2,7 @@
 
 #include "comune/Proporzioni.h"
 #include "app/PulsantiModo.h"
+#include "exercises/Esercizio.h"
 #include "app/Tendine.h"
 #include "platform/PulsanteGrande.h"
 #include "worksheets/FrmStampaSchedeElementi.h"
@@ -22,7 +23,8 @@ class ScalaturaModulo;
 
 // The start screen: title, sample picture, credit line, the four mode buttons that start an
 // exercise kind or end the program, and the menu to the worksheets and the about dialog. It
-// lives for the whole run and tracks every other form it opens, so that ending the program
+// lives for the whole run, and with it the exercise (its counts go on from one opening of the
+// exercise form to the next); it keeps every other form it opens, so that ending the program
 // closes them all. On every resize, and when it is minimised or restored, its two curtain panels
 // close over the screen and slide open again.
 class FrmInizio : public QMainWindow
@@ -63,6 +65,10 @@ public:
     const Tendine &tendine() const { return m_tendine; }
     const PulsantiModo &pulsantiModo() const { return m_pulsantiModo; }
 
+    // The exercise the mode buttons start, for the whole run.
+    Esercizio &esercizio() { return m_esercizio; }
+    const Esercizio &esercizio() const { return m_esercizio; }
+
     // The forms opened from here, while they are open.
     FrmOperativo *operativo() const;
     FrmStampaSchede *schedaVuoto() const;
@@ -90,10 +96,6 @@ private:
     void AvviaTendine();
     void mostraTendine();
 
-    void Option1_GotFocus(int indice);
-    void Option1_LostFocus(int indice);
-    void Option1_KeyDown(int indice, int codice);
-    void Option1_KeyPress(int indice, int carattere);
     void eseguiAzione(const PulsantiModo::Azione &azione);
     void coloraPulsante(int indice, const QColor &colore);
 
@@ -109,6 +111,7 @@ private:
 
     Contesto &m_contesto;
     DialogoStampante &m_dialogoStampante;
+    Esercizio m_esercizio;
     ScalaturaModulo *m_scalatura = nullptr;
     Tendine m_tendine;
     PulsantiModo m_pulsantiModo;

@@ -8,7 +8,7 @@
 #include "comune/Contesto.h"
 #include "app/FrmInizio.h"
 #include "exercises/FrmOperativo.h"
-#include "comune/StatoEsercizio.h"
+#include "exercises/StatoEsercizio.h"
 #include "platform/Avvisi.h"
 #include "platform/GeneratoreCasuale.h"
 #include "platform/Orologio.h"
@@ -19,6 +19,7 @@
 #include "worksheets/FrmStampaSchedeElementi.h"
 #include "worksheets/PaginaScheda.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,11 +94,29 @@ T *trova()
     return nullptr;
 }
 
+// A control of the exercise form by the name a screen reader hears: the keypad's five by index
+// (AGGIUNGI to ESCI), the help's "Sì" and "No".
+QWidget *controllo(QWidget *form, const QString &nome)
+{
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (b->accessibleName() == nome)
+            return b;
+    return nullptr;
+}
+
+QWidget *tasto(QWidget *form, int indice)
+{
+    static const QStringList nomi = {QStringLiteral("Aggiungi"), QStringLiteral("Togli"),
+                                     QStringLiteral("Verifica"), QStringLiteral("Avanti"),
+                                     QStringLiteral("Esci")};
+    return controllo(form, nomi.at(indice));
+}
+
 class Banco
 {
 public:
     Banco()
-        : contesto(orologio, casuale, avvisi, stampanti, esercizio)
+        : contesto(orologio, casuale, avvisi, stampanti)
         , dialogo(contesto)
         , inizio(contesto, dialogo)
     {
@@ -117,27 +136,27 @@ public:
     // Presses "AGGIUNGI (+)" or "TOGLI (-)" until the second set is as large as the first.
     void pareggia(FrmOperativo *f)
     {
+        const StatoEsercizio &esercizio = inizio.esercizio().stato();
         while (esercizio.ElementiD < esercizio.ElementiS)
-            premi(f->Option1(0));
+            premi(tasto(f, 0));
         while (esercizio.ElementiD > esercizio.ElementiS)
-            premi(f->Option1(1));
+            premi(tasto(f, 1));
     }
 
     // Back to an exercise in its editing state.
     void nuovoEsercizio(FrmOperativo *f)
     {
-        if (!f->Option1(3)->isEnabled()) {
+        if (!tasto(f, 3)->isEnabled()) {
             pareggia(f);
-            premi(f->Option1(2));
+            premi(tasto(f, 2));
         }
-        premi(f->Option1(3));
+        premi(tasto(f, 3));
     }
 
     Orologio orologio;
     GeneratoreCasuale casuale;
     AvvisiMuti avvisi;
     StampantiDaBanco stampanti;
-    StatoEsercizio esercizio;
     Contesto contesto;
     DialogoStampante dialogo;
     FrmInizio inizio;
@@ -151,33 +170,33 @@ void azioniEsercizio(Banco &b)
                         [] { chiudi(trova<FrmOperativo>()); });
     FrmOperativo *f = b.apriEsercizio(1);
     Misuratore::mediana(QStringLiteral("AGGIUNGI (+)"), ripetizioni, obiettivoAzioneMs,
-                        [f] { premi(f->Option1(0)); }, [&b, f] {
-                            if (b.esercizio.ElementiD >= 9)
+                        [f] { premi(tasto(f, 0)); }, [&b, f] {
+                            if (b.inizio.esercizio().stato().ElementiD >= 9)
                                 b.nuovoEsercizio(f);
                         });
     Misuratore::mediana(QStringLiteral("TOGLI (-)"), ripetizioni, obiettivoAzioneMs,
-                        [f] { premi(f->Option1(1)); }, [f] { premi(f->Option1(0)); });
+                        [f] { premi(tasto(f, 1)); }, [f] { premi(tasto(f, 0)); });
     Misuratore::mediana(QStringLiteral("VERIFICA (right)"), ripetizioni, obiettivoAzioneMs,
-                        [f] { premi(f->Option1(2)); }, [&b, f] {
+                        [f] { premi(tasto(f, 2)); }, [&b, f] {
                             b.nuovoEsercizio(f);
                             b.pareggia(f);
                         });
     Misuratore::mediana(QStringLiteral("AVANTI  >>"), ripetizioni, obiettivoAzioneMs,
-                        [f] { premi(f->Option1(3)); }, [&b, f] {
+                        [f] { premi(tasto(f, 3)); }, [&b, f] {
                             b.pareggia(f);
-                            premi(f->Option1(2));
+                            premi(tasto(f, 2));
                         });
     // A wrong answer, then help accepted: verdict, help panel, solution.
     Misuratore::mediana(QStringLiteral("help round (VERIFICA wrong, SI)"), ripetizioni,
                         obiettivoAzioneMs,
                         [f] {
-                            premi(f->Option1(2));
-                            premi(f->Option3(0));
+                            premi(tasto(f, 2));
+                            premi(controllo(f, QStringLiteral("Sì")));
                         },
                         [&b, f] {
                             b.nuovoEsercizio(f);
                             b.pareggia(f);
-                            premi(f->Option1(b.esercizio.ElementiD < 10 ? 0 : 1));
+                            premi(tasto(f, b.inizio.esercizio().stato().ElementiD < 10 ? 0 : 1));
                         });
     chiudi(f);
 }

@@ -7,12 +7,11 @@
 #include "platform/Voce.h"
 
 Contesto::Contesto(Orologio &orologio, GeneratoreCasuale &casuale, Avvisi &avvisi,
-                   Stampanti &stampanti, StatoEsercizio &esercizio)
+                   Stampanti &stampanti)
     : m_orologio(orologio)
     , m_casuale(casuale)
     , m_avvisi(avvisi)
     , m_stampanti(stampanti)
-    , m_esercizio(esercizio)
     , m_sceltaSistema(std::make_unique<SceltaFile>())
     , m_sceltaFile(m_sceltaSistema.get())
     , m_voceSistema(std::make_unique<Voce>(Voce::motoreDelSistema()))

@@ -11,17 +11,15 @@ class Orologio;
 class SceltaFile;
 class Stampanti;
 class Voce;
-struct StatoEsercizio;
 
 // What the whole run shares: the clock, the random generator, the message boxes, the file
-// dialog, the printers and the current printer, the exercise state and the picture gallery.
+// dialog, the printers and the current printer, and the picture gallery.
 // It owns no window.
 // main() owns one; tests build their own with fakes. Forms receive it by reference.
 class Contesto
 {
 public:
-    Contesto(Orologio &orologio, GeneratoreCasuale &casuale, Avvisi &avvisi, Stampanti &stampanti,
-             StatoEsercizio &esercizio);
+    Contesto(Orologio &orologio, GeneratoreCasuale &casuale, Avvisi &avvisi, Stampanti &stampanti);
     ~Contesto();
     Contesto(const Contesto &) = delete;
     Contesto &operator=(const Contesto &) = delete;
@@ -30,7 +28,6 @@ public:
     GeneratoreCasuale &casuale() const { return m_casuale; }
     Avvisi &avvisi() const { return m_avvisi; }
     Stampanti &stampanti() const { return m_stampanti; }
-    StatoEsercizio &esercizio() const { return m_esercizio; }
 
     // The system's file dialog until a test puts its own chooser in its place.
     SceltaFile &sceltaFile() const { return *m_sceltaFile; }
@@ -65,7 +62,6 @@ private:
     GeneratoreCasuale &m_casuale;
     Avvisi &m_avvisi;
     Stampanti &m_stampanti;
-    StatoEsercizio &m_esercizio;
     std::unique_ptr<SceltaFile> m_sceltaSistema;
     SceltaFile *m_sceltaFile;
     std::unique_ptr<Voce> m_voceSistema;

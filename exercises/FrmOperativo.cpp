@@ -1,16 +1,19 @@
 #include "exercises/FrmOperativo.h"
 
+#include "exercises/EsitoVerifica.h"
+#include "exercises/PannelloRisultati.h"
+#include "exercises/RiquadroInsieme.h"
+
 #include "comune/Contesto.h"
 #include "comune/Galleria.h"
 #include "comune/ScalaturaModulo.h"
-#include "comune/StatoEsercizio.h"
-#include "comune/TipoEsercizio.h"
 #include "platform/Aspetto.h"
-#include "platform/EventiControllo.h"
+#include "platform/PulsanteGrande.h"
 #include "platform/FineModulo.h"
-#include "platform/Orologio.h"
 #include "platform/Voce.h"
 
+#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,11 +45,10 @@ const QColor blu(0, 0, 255);
 
 } // namespace
 
-FrmOperativo::FrmOperativo(Contesto &contesto, QWidget *parent)
+FrmOperativo::FrmOperativo(Contesto &contesto, Esercizio &esercizio, QWidget *parent)
     : QWidget(parent)
     , m_contesto(contesto)
-    , m_generatore(contesto.casuale(), contesto.orologio(), contesto.esercizio())
-    , m_regole(contesto.esercizio())
+    , m_esercizio(esercizio)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Costruisci l'insieme equipotente   "));
@@ -54,14 +56,16 @@ FrmOperativo::FrmOperativo(Contesto &contesto, QWidget *parent)
 
     m_scalatura = new ScalaturaModulo(this, clientProgetto, this);
     creaControlli();
-    collegaEventi();
+    collegaModello();
+    collegaTastierino();
+    collegaAiuto();
     // Pictures keep their own size over rescaled slots.
     connect(m_scalatura, &ScalaturaModulo::scalato, m_fraSfondoS, &RiquadroInsieme::adattaCaselle);
     connect(m_scalatura, &ScalaturaModulo::scalato, m_fraSfondoD, &RiquadroInsieme::adattaCaselle);
 
     // The load step: capture the layout first, then start the series.
     m_scalatura->cattura();
-    IniziaSessione();
+    m_esercizio.iniziaSerie();
 
     resize(m_scalatura->dimensioneProgettoPixel());
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -86,12 +90,14 @@ void FrmOperativo::creaControlli()
     ScalaturaModulo &s = *m_scalatura;
 
     m_label1 = new QLabel(QStringLiteral("L' INSIEME EQUIPOTENTE"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setFont(arial(20.25));
     coloraTesto(m_label1, testoTitolo);
     s.aggiungi(m_label1, 165, 15, 11850, 495);
 
     m_istruzione = istruzioneIniziale;
     m_label2 = new QLabel(m_istruzione.testo, this);
+    m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setFont(arial(14.25));
     coloraTesto(m_label2, testoTitolo);
     s.aggiungi(m_label2, 150, 480, 11850, 495);
@@ -109,40 +115,72 @@ void FrmOperativo::creaControlli()
     m_risultati = new PannelloRisultati(s, this);
 }
 
-void FrmOperativo::collegaEventi()
+void FrmOperativo::collegaModello()
 {
-    const auto rilascio = [this] { m_tastierino.keyUp(); };
+    Esercizio *e = &m_esercizio;
+    connect(e, &Esercizio::nuovoEsercizio, this, &FrmOperativo::mostraNuovoEsercizio);
+    connect(e, &Esercizio::secondoInsiemeIniziale, this, &FrmOperativo::mostraSecondoIniziale);
+    connect(e, &Esercizio::elementoAggiunto, this,
+            [this](int casella) { m_fraSfondoD->mostraFigura(casella, Figura()); });
+    connect(e, &Esercizio::elementoTolto, m_fraSfondoD, &RiquadroInsieme::nascondi);
+    connect(e, &Esercizio::soluzione, this, &FrmOperativo::mostraSoluzione);
+    connect(e, &Esercizio::verdettoCambiato, this, &FrmOperativo::mostraVerdetto);
+    connect(e, &Esercizio::tempiCalcolati, m_risultati, &PannelloRisultati::mostraTempi);
+    connect(e, &Esercizio::pannelloInUso, this, &FrmOperativo::mostraPannello);
+    connect(e, &Esercizio::tastiCambiati, this,
+            [this] { m_pannelli->mostraAbilitati(m_esercizio.abilitati()); });
+    connect(e, &Esercizio::fuocoSu, this, &FrmOperativo::mettiFuoco);
+    connect(e, &Esercizio::uscita, this, &QWidget::close);
+}
 
-    m_eventiOption1 = new EventiControllo(this);
-    for (int i = 0; i < Tastierino::numeroTasti; ++i)
-        m_eventiOption1->aggiungi(Option1(i), i);
-    connect(m_eventiOption1, &EventiControllo::gotFocus, this,
-            [this](int i) { m_pannelli->coloraTasto(static_cast<Tasto>(i), true); });
-    connect(m_eventiOption1, &EventiControllo::lostFocus, this,
-            [this](int i) { m_pannelli->coloraTasto(static_cast<Tasto>(i), false); });
-    connect(m_eventiOption1, &EventiControllo::keyDown, this, &FrmOperativo::Option1_KeyDown);
-    connect(m_eventiOption1, &EventiControllo::keyPress, this, &FrmOperativo::Option1_KeyPress);
-    connect(m_eventiOption1, &EventiControllo::keyUp, this, rilascio);
-    connect(m_eventiOption1, &EventiControllo::mouseDown, this, &FrmOperativo::Option1_MouseDown);
-    connect(m_eventiOption1, &EventiControllo::mouseUp, this, [this] { m_tastierino.mouseUp(); });
+void FrmOperativo::collegaTastierino()
+{
+    m_gruppoTasti = new QButtonGroup(this);
+    m_gruppoTasti->setExclusive(false);
+    for (int i = 0; i < Tastierino::numeroTasti; ++i) {
+        const auto t = static_cast<Tasto>(i);
+        PulsanteGrande *b = m_pannelli->tasto(t);
+        m_gruppoTasti->addButton(b, i);
+        connect(b, &PulsanteGrande::tastoGiu, this,
+                [this, t](int codice) { eseguiAzione(m_esercizio.tastierino().keyDown(t, codice)); });
+        connect(b, &PulsanteGrande::carattere, this,
+                [this, t](int c) { eseguiAzione(m_esercizio.tastierino().keyPress(t, c)); });
+        connect(b, &PulsanteGrande::tastoSu, this, [this] { m_esercizio.tastierino().keyUp(); });
+        connect(b, &QAbstractButton::released, this, [this] { m_esercizio.tastierino().mouseUp(); });
+        connect(b, &PulsanteGrande::fuocoPreso, this, [this, t] { m_pannelli->coloraTasto(t, true); });
+        connect(b, &PulsanteGrande::fuocoPerso, this, [this, t] { m_pannelli->coloraTasto(t, false); });
+    }
+    connect(m_gruppoTasti, &QButtonGroup::idPressed, this, [this](int i) {
+        eseguiAzione(m_esercizio.tastierino().mouseDown(static_cast<Tasto>(i)));
+    });
+}
 
-    m_eventiOption3 = new EventiControllo(this);
-    for (int i = 0; i < 2; ++i)
-        m_eventiOption3->aggiungi(Option3(i), i);
-    connect(m_eventiOption3, &EventiControllo::gotFocus, this,
-            [this](int i) { m_pannelli->coloraRisposta(static_cast<Aiuto>(i), true); });
-    connect(m_eventiOption3, &EventiControllo::lostFocus, this,
-            [this](int i) { m_pannelli->coloraRisposta(static_cast<Aiuto>(i), false); });
-    connect(m_eventiOption3, &EventiControllo::keyDown, this, &FrmOperativo::Option3_KeyDown);
-    connect(m_eventiOption3, &EventiControllo::keyPress, this, &FrmOperativo::Option3_KeyPress);
-    connect(m_eventiOption3, &EventiControllo::keyUp, this, rilascio);
-    connect(m_eventiOption3, &EventiControllo::mouseDown, this, &FrmOperativo::Option3_MouseDown);
+void FrmOperativo::collegaAiuto()
+{
+    m_gruppoRisposte = new QButtonGroup(this);
+    m_gruppoRisposte->setExclusive(false);
+    for (const Aiuto a : {Aiuto::Si, Aiuto::No}) {
+        PulsanteGrande *b = m_pannelli->risposta(a);
+        m_gruppoRisposte->addButton(b, static_cast<int>(a));
+        connect(b, &PulsanteGrande::tastoGiu, this, [this, a](int codice) {
+            eseguiAzioneAiuto(m_esercizio.tastierino().keyDownAiuto(a, codice));
+        });
+        connect(b, &PulsanteGrande::carattere, this,
+                [this, a](int c) { eseguiAzioneAiuto(m_esercizio.tastierino().keyPressAiuto(a, c)); });
+        connect(b, &PulsanteGrande::tastoSu, this, [this] { m_esercizio.tastierino().keyUp(); });
+        connect(b, &PulsanteGrande::fuocoPreso, this, [this, a] { m_pannelli->coloraRisposta(a, true); });
+        connect(b, &PulsanteGrande::fuocoPerso, this, [this, a] { m_pannelli->coloraRisposta(a, false); });
+    }
+    connect(m_gruppoRisposte, &QButtonGroup::idPressed, this,
+            [this](int i) { m_esercizio.rispondi(static_cast<Aiuto>(i)); });
 
-    m_eventiOK = new EventiControllo(this);
-    m_eventiOK->aggiungi(optOK(), 0);
-    connect(m_eventiOK, &EventiControllo::keyDown, this, &FrmOperativo::optOK_KeyDown);
-    connect(m_eventiOK, &EventiControllo::keyUp, this, rilascio);
-    connect(m_eventiOK, &EventiControllo::mouseDown, this, &FrmOperativo::optOK_MouseDown);
+    PulsanteGrande *ok = m_pannelli->optOK();
+    connect(ok, &QAbstractButton::pressed, this, [this] { m_esercizio.accettaIntervento(); });
+    connect(ok, &PulsanteGrande::tastoGiu, this, [this](int codice) {
+        if (m_esercizio.tastierino().keyDownOK(codice))
+            m_esercizio.accettaIntervento();
+    });
+    connect(ok, &PulsanteGrande::tastoSu, this, [this] { m_esercizio.tastierino().keyUp(); });
 }
 
 // ---- Pictures ----
@@ -150,7 +188,7 @@ void FrmOperativo::collegaEventi()
 const QPixmap &FrmOperativo::Figura()
 {
     // The copy that matches the pixels the form's screen has; it keeps the picture's logical size.
-    const int indice = m_contesto.esercizio().Figura;
+    const int indice = m_esercizio.stato().Figura;
     const qreal rapporto = devicePixelRatioF();
     if (indice != m_indiceFigura || !qFuzzyCompare(rapporto, m_rapportoFigura)) {
         m_figura = QPixmap::fromImage(m_contesto.galleria().perSchermo(indice, rapporto));
@@ -162,148 +200,94 @@ const QPixmap &FrmOperativo::Figura()
     return m_figura;
 }
 
-// ---- Series and exercises ----
+// ---- What the model says ----
 
-void FrmOperativo::IniziaSessione()
-{
-    m_regole.iniziaSerie();
-    NuovoEsercizio();
-}
-
-void FrmOperativo::NuovoEsercizio()
+void FrmOperativo::mostraNuovoEsercizio()
 {
     m_fraSfondoS->nascondiTutte();
     m_fraSfondoD->nascondiTutte();
-    m_regole.nuovoEsercizio();
-    m_risultati->mostraOperazione(m_contesto.esercizio().NumeroEsercizio);
+    m_risultati->mostraOperazione(m_esercizio.stato().NumeroEsercizio);
     m_lblEsito->cancella();
     m_risultati->cancellaTempoParziale();
-
-    const TipoEsercizio tipo = m_contesto.esercizio().TipoEsercizio;
-    m_generatore.genera(tipo);
-    MostraPrimoInsieme();
-    VisualizzaD(tipo);
-
-    usaPannello(Tastierino::Pannello::Tastierino);
-    impostaTastierino(Tastierino::modifica);
-}
-
-void FrmOperativo::MostraPrimoInsieme()
-{
-    const StatoEsercizio &s = m_contesto.esercizio();
     m_fraSfondoS->show();
-    const int n = std::clamp(s.ElementiS, 0, GeneratoreEsercizi::massimoElementiS);
-    for (int c = 1; c <= numeroCaselle; ++c)
-        for (int i = 1; i <= n; ++i)
-            if (s.PosizioniS[i] == c)
-                m_fraSfondoS->mostraFigura(c, Figura());
+    for (int casella : m_esercizio.casellePrimoInsieme())
+        m_fraSfondoS->mostraFigura(casella, Figura());
 }
 
-// The second set starts again: the rules set its size and start the answer's time, then it
-// shows as the kind wants it.
-void FrmOperativo::VisualizzaD(TipoEsercizio tipo)
+void FrmOperativo::mostraSecondoIniziale(int elementi)
 {
-    const auto elementi =
-        m_regole.secondoInsiemeIniziale(tipo, m_contesto.orologio().secondiDallaMezzanotte());
-    switch (tipo) {
-    case TipoEsercizio::InsiemeVuoto:
-        VisualizzaD0();
-        break;
-    case TipoEsercizio::Suvvalente:
-        VisualizzaD1(*elementi);
-        break;
-    case TipoEsercizio::Prevalente:
-        VisualizzaD2(*elementi);
-        break;
-    case TipoEsercizio::Finito:
-        break;
+    m_fraSfondoD->show();
+    if (m_esercizio.tipo() == TipoEsercizio::InsiemeVuoto) {
+        m_fraSfondoD->mostraVuote();
+        return;
     }
-}
-
-void FrmOperativo::VisualizzaD0()
-{
-    m_fraSfondoD->show();
-    m_fraSfondoD->mostraVuote();
-}
-
-void FrmOperativo::VisualizzaD1(int elementi)
-{
-    VisualizzaDConIniziali(elementi);
-}
-
-void FrmOperativo::VisualizzaD2(int elementi)
-{
-    VisualizzaDConIniziali(elementi);
-}
-
-void FrmOperativo::VisualizzaDConIniziali(int elementi)
-{
-    m_fraSfondoD->show();
     m_fraSfondoD->svuota();
     for (int c = 1; c <= elementi; ++c)
         m_fraSfondoD->mostraFigura(c, Figura());
 }
 
-// ---- Keypad ----
-
-void FrmOperativo::EseguiTasto(Tasto t)
+void FrmOperativo::mostraSoluzione(int elementi)
 {
-    // Only an enabled button in the panel in use acts, whatever event reached it.
-    if (!m_tastierino.attivo(t))
+    m_fraSfondoD->nascondiTutte();
+    for (int c = 1; c <= elementi; ++c)
+        m_fraSfondoD->mostraFigura(c, Figura());
+}
+
+void FrmOperativo::mostraVerdetto()
+{
+    const std::optional<bool> verdetto = m_esercizio.verdetto();
+    if (!verdetto) {
+        m_lblEsito->cancella();
         return;
-    switch (t) {
-    case Tasto::Aggiungi:
-        Aggiungi();
-        break;
-    case Tasto::Togli:
-        Togli();
-        break;
-    case Tasto::Verifica:
-        Verifica();
-        break;
-    case Tasto::Avanti:
-        NuovoEsercizio();
-        m_contesto.voce().dici(m_istruzione.detta);
-        break;
-    case Tasto::Esci:
-        close();
-        break;
     }
-}
-
-void FrmOperativo::Aggiungi()
-{
-    if (const auto casella = m_regole.aggiungi())
-        m_fraSfondoD->mostraFigura(*casella, Figura());
-    abilitaVerifica(true);
-}
-
-void FrmOperativo::Togli()
-{
-    const RegoleEsercizio::EsitoTogli esito = m_regole.togli();
-    if (esito.casellaDaNascondere)
-        m_fraSfondoD->nascondi(*esito.casellaDaNascondere);
-    abilitaVerifica(esito.verificaAbilitata);
-}
-
-void FrmOperativo::Verifica()
-{
-    const StatoEsercizio &s = m_contesto.esercizio();
-    const bool esatta = m_regole.verifica();
-    CalcolaTempi();
-    if (esatta) {
+    const StatoEsercizio &s = m_esercizio.stato();
+    m_lblEsito->mostra(*verdetto);
+    if (*verdetto) {
         m_risultati->mostraEsatte(s.RisposteEsatte);
-        m_lblEsito->mostra(true);
         m_contesto.voce().dici(EsitoVerifica::didascalia(true).detta);
-        impostaTastierino(Tastierino::avanti);
     } else {
-        m_lblEsito->mostra(false);
         m_risultati->mostraErrate(s.RisposteErrate);
-        usaPannello(Tastierino::Pannello::Aiuto);
         // One utterance, so that the second sentence does not cut the first.
         m_contesto.voce().dici(EsitoVerifica::didascalia(false).detta + QLatin1Char(' ')
                                + PannelliComando::tiAiuto.detta);
     }
+}
+
+void FrmOperativo::mostraPannello(Esercizio::Pannello pannello)
+{
+    m_pannelli->portaInPrimoPiano(pannello);
+    if (pannello == Esercizio::Pannello::Intervento)
+        m_contesto.voce().dici(PannelliComando::intervengo.detta);
+}
+
+QWidget *FrmOperativo::controllo(Controllo c) const
+{
+    switch (c) {
+    case Controllo::Si:
+        return m_pannelli->risposta(Aiuto::Si);
+    case Controllo::No:
+        return m_pannelli->risposta(Aiuto::No);
+    case Controllo::Ok:
+        return m_pannelli->optOK();
+    default:
+        return m_pannelli->tasto(static_cast<Tasto>(c));
+    }
+}
+
+void FrmOperativo::mettiFuoco(Controllo c)
+{
+    // Before the form is shown this only records where the focus will be.
+    controllo(c)->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- What the child does ----
+
+void FrmOperativo::premi(Tasto tasto)
+{
+    const bool avanti = tasto == Tasto::Avanti && m_esercizio.attivo(tasto);
+    m_esercizio.premi(tasto);
+    if (avanti)
+        m_contesto.voce().dici(m_istruzione.detta);
 }
 
 void FrmOperativo::eseguiAzione(const Tastierino::Azione &azione)
@@ -312,79 +296,15 @@ void FrmOperativo::eseguiAzione(const Tastierino::Azione &azione)
     case Tastierino::Azione::Tipo::Nessuna:
         break;
     case Tastierino::Azione::Tipo::Fuoco:
-        tasto(azione.tasto)->setFocus(Qt::OtherFocusReason);
+        m_pannelli->tasto(azione.tasto)->setFocus(Qt::OtherFocusReason);
         break;
     case Tastierino::Azione::Tipo::Passa:
-        tasto(azione.tasto)->setFocus(Qt::TabFocusReason);
+        m_pannelli->tasto(azione.tasto)->setFocus(Qt::TabFocusReason);
         break;
     case Tastierino::Azione::Tipo::Esegui:
-        EseguiTasto(azione.tasto);
+        premi(azione.tasto);
         break;
     }
-}
-
-void FrmOperativo::usaPannello(Tastierino::Pannello pannello)
-{
-    m_tastierino.usa(pannello);
-    m_pannelli->portaInPrimoPiano(pannello);
-}
-
-void FrmOperativo::impostaTastierino(const Tastierino::Stato &stato)
-{
-    m_tastierino.imposta(stato);
-    m_pannelli->mostraAbilitati(m_tastierino.abilitati());
-    // Before the form is shown this only records where the focus will be.
-    tasto(stato.fuoco)->setFocus(Qt::OtherFocusReason);
-}
-
-void FrmOperativo::abilitaVerifica(bool abilitato)
-{
-    m_tastierino.abilitaVerifica(abilitato);
-    m_pannelli->mostraAbilitati(m_tastierino.abilitati());
-}
-
-// ---- Help, intervention, times ----
-
-void FrmOperativo::SiSi()
-{
-    const StatoEsercizio &s = m_contesto.esercizio();
-    m_regole.aiutoDato();
-    m_fraSfondoD->nascondiTutte();
-    const int n = std::clamp(s.ElementiS, 0, numeroCaselle);
-    for (int c = 1; c <= n; ++c)
-        m_fraSfondoD->mostraFigura(c, Figura());
-    m_lblEsito->cancella();
-    usaPannello(Tastierino::Pannello::Tastierino);
-    impostaTastierino(Tastierino::avanti);
-}
-
-void FrmOperativo::NoAiuto()
-{
-    if (m_regole.rifiutaAiuto() == RegoleEsercizio::Rifiuto::Intervento) {
-        usaPannello(Tastierino::Pannello::Intervento);
-        m_contesto.voce().dici(PannelliComando::intervengo.detta);
-        optOK()->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    VisualizzaD(m_contesto.esercizio().TipoEsercizio);
-    usaPannello(Tastierino::Pannello::Tastierino);
-    impostaTastierino(Tastierino::modifica);
-    m_lblEsito->cancella();
-}
-
-void FrmOperativo::CalcolaTempi()
-{
-    const RegoleEsercizio::Tempi t =
-        m_regole.calcolaTempi(m_contesto.orologio().secondiDallaMezzanotte());
-    m_risultati->mostraTempi(t.parziale, t.totale);
-}
-
-void FrmOperativo::Rispondi(Aiuto risposta)
-{
-    if (risposta == Aiuto::Si)
-        SiSi();
-    else
-        NoAiuto();
 }
 
 void FrmOperativo::eseguiAzioneAiuto(const Tastierino::AzioneAiuto &azione)
@@ -400,57 +320,17 @@ void FrmOperativo::eseguiAzioneAiuto(const Tastierino::AzioneAiuto &azione)
         b->setFocus(Qt::TabFocusReason);
         break;
     case Tastierino::AzioneAiuto::Tipo::Scegli:
-        Rispondi(azione.risposta);
+        m_esercizio.rispondi(azione.risposta);
         break;
     }
 }
 
-// ---- Control events ----
-
-void FrmOperativo::Option1_KeyDown(int indice, int codice)
+// A key or button held as the form closes (ESCI itself) is let go with it: its release will
+// reach no control of this form.
+void FrmOperativo::closeEvent(QCloseEvent *event)
 {
-    eseguiAzione(m_tastierino.keyDown(static_cast<Tasto>(indice), codice));
-}
-
-void FrmOperativo::Option1_KeyPress(int indice, int carattere)
-{
-    eseguiAzione(m_tastierino.keyPress(static_cast<Tasto>(indice), carattere));
-}
-
-void FrmOperativo::Option1_MouseDown(int indice)
-{
-    eseguiAzione(m_tastierino.mouseDown(static_cast<Tasto>(indice)));
-}
-
-void FrmOperativo::Option3_KeyDown(int indice, int codice)
-{
-    eseguiAzioneAiuto(m_tastierino.keyDownAiuto(static_cast<Aiuto>(indice), codice));
-}
-
-void FrmOperativo::Option3_KeyPress(int indice, int carattere)
-{
-    eseguiAzioneAiuto(m_tastierino.keyPressAiuto(static_cast<Aiuto>(indice), carattere));
-}
-
-void FrmOperativo::Option3_MouseDown(int indice)
-{
-    if (m_tastierino.inUso() == Tastierino::Pannello::Aiuto)
-        Rispondi(static_cast<Aiuto>(indice));
-}
-
-void FrmOperativo::optOK_KeyDown(int, int codice)
-{
-    if (!m_tastierino.keyDownOK(codice))
-        return;
-    m_pannelli->disattivaTutti();
-    fraTastierino()->setEnabled(true);
-    SiSi();
-}
-
-void FrmOperativo::optOK_MouseDown()
-{
-    if (m_tastierino.inUso() == Tastierino::Pannello::Intervento)
-        SiSi();
+    m_esercizio.tastierino().keyUp();
+    QWidget::closeEvent(event);
 }
 
 // Releases that reach the form itself: after a wrong verdict no button holds the focus, and a
@@ -458,12 +338,12 @@ void FrmOperativo::optOK_MouseDown()
 void FrmOperativo::keyReleaseEvent(QKeyEvent *event)
 {
     if (!event->isAutoRepeat())
-        m_tastierino.keyUp();
+        m_esercizio.tastierino().keyUp();
     QWidget::keyReleaseEvent(event);
 }
 
 void FrmOperativo::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_tastierino.mouseUp();
+    m_esercizio.tastierino().mouseUp();
     QWidget::mouseReleaseEvent(event);
 }

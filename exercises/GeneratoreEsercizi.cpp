@@ -1,8 +1,8 @@
 #include "exercises/GeneratoreEsercizi.h"
 
 #include "comune/Galleria.h"
-#include "comune/StatoEsercizio.h"
-#include "comune/TipoEsercizio.h"
+#include "exercises/StatoEsercizio.h"
+#include "exercises/TipoEsercizio.h"
 #include "platform/GeneratoreCasuale.h"
 #include "platform/Orologio.h"
 
@@ -37,8 +37,6 @@ void GeneratoreEsercizi::genera(TipoEsercizio tipo)
         break;
     case TipoEsercizio::Prevalente:
         genera2();
-        break;
-    case TipoEsercizio::Finito:
         break;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comune/TipoEsercizio.h"
+#include "exercises/TipoEsercizio.h"
 
 class GeneratoreCasuale;
 class Orologio;
@@ -21,7 +21,7 @@ public:
     void genera0();
     void genera1();
     void genera2();
-    // The generation for the given kind; the end marker generates nothing.
+    // The generation for the given kind.
     void genera(TipoEsercizio tipo);
 
 private:

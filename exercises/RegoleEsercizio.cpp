@@ -1,7 +1,7 @@
 #include "exercises/RegoleEsercizio.h"
 
-#include "comune/StatoEsercizio.h"
-#include "comune/TipoEsercizio.h"
+#include "exercises/StatoEsercizio.h"
+#include "exercises/TipoEsercizio.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ void RegoleEsercizio::iniziaSerie()
     m_stato.NumeroEsercizio = 0;
 }
 
-std::optional<int> RegoleEsercizio::secondoInsiemeIniziale(TipoEsercizio tipo, double adesso)
+int RegoleEsercizio::secondoInsiemeIniziale(TipoEsercizio tipo, double adesso)
 {
     int elementi = 0;
     switch (tipo) {
@@ -28,8 +28,6 @@ std::optional<int> RegoleEsercizio::secondoInsiemeIniziale(TipoEsercizio tipo, d
     case TipoEsercizio::Prevalente:
         elementi = std::clamp<int>(m_stato.ElementiInizialiD, 0, massimoElementiD);
         break;
-    case TipoEsercizio::Finito:
-        return std::nullopt;
     }
     m_stato.ElementiD = static_cast<std::int16_t>(elementi);
     m_stato.InizioTempo = istante(adesso);

@@ -27,8 +27,8 @@ public:
 
     // The second set as it is shown at the start of an exercise, or again after a refused
     // help: empty, or the drawn starting size (at most ten) for the kinds that start with
-    // elements. The answer's time runs from `adesso`. Nothing for the finished kind.
-    std::optional<int> secondoInsiemeIniziale(TipoEsercizio tipo, double adesso);
+    // elements. The answer's time runs from `adesso`.
+    int secondoInsiemeIniziale(TipoEsercizio tipo, double adesso);
 
     // One element more, at most ten; the slot that now shows the picture, if any.
     std::optional<int> aggiungi();

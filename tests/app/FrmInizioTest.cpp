@@ -2,6 +2,7 @@
 #include "app/FrmInizio.h"
 #include "comune/ScalaturaModulo.h"
 #include "exercises/FrmOperativo.h"
+#include "support/VistaOperativo.h"
 #include "platform/Twips.h"
 #include "support/ContestoDiProva.h"
 #include "worksheets/FrmStampaSchede.h"
@@ -494,8 +495,8 @@ TEST_F(FrmInizioProva, EnterOnSecondButtonOpensTheAddExercise)
     premi(1, Qt::Key_Return, "\r");
     ASSERT_NE(form->operativo(), nullptr);
     EXPECT_TRUE(form->operativo()->isVisible());
-    EXPECT_EQ(contesto.esercizio.TipoEsercizio, TipoEsercizio::Suvvalente);
-    EXPECT_EQ(form->operativo()->Label2()->text(),
+    EXPECT_EQ(form->esercizio().tipo(), TipoEsercizio::Suvvalente);
+    EXPECT_EQ(VistaOperativo(form->operativo()).Label2()->text(),
               QStringLiteral("Secondo  insieme suvvalente - Devi aggiungere elementi"));
     EXPECT_TRUE(form->isVisible()) << "the start screen stays behind the exercise";
 }
@@ -519,7 +520,7 @@ TEST_F(FrmInizioProva, MousePressActsDespiteTheLatchAndItsReleaseClearsIt)
     premi(0, Qt::Key_4, "4"); // accepted, latched, never released here
     QTest::mousePress(form->Option1(2), Qt::LeftButton);
     ASSERT_NE(form->operativo(), nullptr);
-    EXPECT_EQ(contesto.esercizio.TipoEsercizio, TipoEsercizio::Prevalente);
+    EXPECT_EQ(form->esercizio().tipo(), TipoEsercizio::Prevalente);
     QTest::mouseRelease(form->Option1(2), Qt::LeftButton);
     EXPECT_FALSE(form->pulsantiModo().tastoGiu());
     EXPECT_FALSE(form->Option1(2)->isDown());
@@ -563,8 +564,8 @@ TEST_P(ModiEsercizio, MousePressOpensTheExerciseWithItsInstruction)
     QTest::mousePress(form->Option1(GetParam().tipo), Qt::LeftButton);
     QTest::mouseRelease(form->Option1(GetParam().tipo), Qt::LeftButton);
     ASSERT_NE(form->operativo(), nullptr);
-    EXPECT_EQ(contesto.esercizio.TipoEsercizio, static_cast<TipoEsercizio>(GetParam().tipo));
-    EXPECT_EQ(form->operativo()->Label2()->text(), GetParam().istruzione);
+    EXPECT_EQ(form->esercizio().tipo(), static_cast<TipoEsercizio>(GetParam().tipo));
+    EXPECT_EQ(VistaOperativo(form->operativo()).Label2()->text(), GetParam().istruzione);
 }
 
 TEST_P(ModiEsercizio, ChoosingAModeWhileTheExerciseIsOpenDoesNotReloadIt)
@@ -577,8 +578,8 @@ TEST_P(ModiEsercizio, ChoosingAModeWhileTheExerciseIsOpenDoesNotReloadIt)
     form->ContinuaKeyDown1(GetParam().tipo);
     EXPECT_EQ(form->operativo(), aperto.data());
     EXPECT_EQ(quanti<FrmOperativo>(), 1);
-    EXPECT_EQ(contesto.esercizio.TipoEsercizio, static_cast<TipoEsercizio>(GetParam().tipo));
-    EXPECT_EQ(aperto->Label2()->text(), GetParam().istruzione);
+    EXPECT_EQ(form->esercizio().tipo(), static_cast<TipoEsercizio>(GetParam().tipo));
+    EXPECT_EQ(VistaOperativo(aperto).Label2()->text(), GetParam().istruzione);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -670,7 +671,6 @@ struct CasoFine
 {
     std::string nome;
     std::function<void(FrmInizio &)> chiudi;
-    bool conTipoUscita;
 };
 
 class FineProgramma : public FrmInizioProva, public ::testing::WithParamInterface<CasoFine>
@@ -698,23 +698,18 @@ TEST_P(FineProgramma, ClosesEveryFormAndAsksToEnd)
     EXPECT_EQ(quanti<FrmOperativo>(), 0);
     EXPECT_FALSE(form->isVisible()) << "the worksheets' requests must not bring it back";
     EXPECT_EQ(fine.count(), 1);
-    if (GetParam().conTipoUscita) {
-        EXPECT_EQ(contesto.esercizio.TipoEsercizio, TipoEsercizio::Finito);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FrmInizio, FineProgramma,
     ::testing::Values(CasoFine{"ExitButtonPressed",
-                               [](FrmInizio &f) { QTest::mousePress(f.Option1(3), Qt::LeftButton); },
-                               true},
+                               [](FrmInizio &f) { QTest::mousePress(f.Option1(3), Qt::LeftButton); }},
                       CasoFine{"EnterOnExitButton",
                                [](FrmInizio &f) {
                                    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
                                    QApplication::sendEvent(f.Option1(3), &e);
-                               },
-                               true},
-                      CasoFine{"StartScreenClosed", [](FrmInizio &f) { f.close(); }, false}),
+                               }},
+                      CasoFine{"StartScreenClosed", [](FrmInizio &f) { f.close(); }}),
     righe::perNome);
 
 TEST_F(FrmInizioProva, EventLoopEndsWithHiddenWindowsStillAround)

@@ -167,7 +167,7 @@ TEST_P(SetAlRapporto, LeCaselleDellEsercizioDisegnanoNitidoAllaMisuraNaturale)
     const qreal rapporto = rapportoChiesto();
     BancoOperativo banco(TipoEsercizio::InsiemeVuoto);
     banco.accodaEsercizio(voce, {1}); // alone, so no later slot covers part of it
-    FrmOperativo &form = banco.apri();
+    VistaOperativo &form = banco.apri();
     const QImage &naturale = banco.prova.contesto->galleria().Image3(voce);
     QLabel *casella = form.Image1(1);
     ASSERT_TRUE(casella->isVisible());

@@ -1,5 +1,5 @@
 #include "BancoOperativo.h"
-#include "comune/TipoEsercizio.h"
+#include "exercises/TipoEsercizio.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -56,7 +56,7 @@ TEST_P(NomiInsiemi, PicturesAndFramesAreNamedByWhatTheyShow)
     const CasoInsiemi &c = GetParam();
     BancoOperativo b(c.tipo);
     b.accodaEsercizio(c.figura, c.caselle, c.m);
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
 
     QAccessibleInterface *figura = interfaccia(f.Image1(c.caselle.front()));
     EXPECT_EQ(figura->role(), QAccessible::Graphic);
@@ -149,7 +149,7 @@ TEST_P(AnnuncioEsito, TheVerdictIsAnnouncedByItsWordAndCountedByHeading)
     const CasoEsito &c = GetParam();
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(7, {1, 2});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     QLabel *esito = f.LblEsito();
     EXPECT_EQ(interfaccia(esito)->role(), QAccessible::Notification);
     EXPECT_TRUE(interfaccia(esito)->state().invisible);
@@ -187,7 +187,7 @@ TEST(AnnuncioEsito, AClearedVerdictLeavesTheTreeAndComesBackAnnouncedAgain)
 {
     BancoOperativo b(Prevalente);
     b.accodaEsercizio(3, {1, 2, 3}, 5);
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     QLabel *esito = f.LblEsito();
     RegistroEventi registro;
     b.clic(f.Option1(togli));
@@ -210,7 +210,7 @@ TEST(FuocoVisibile, TheInterventionOkShowsTheFocusAndOnlyThen)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(9, {1, 2});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     for (int rifiuto = 0; rifiuto < 3; ++rifiuto) {
         b.clic(f.Option1(aggiungi));
         b.clic(f.Option1(verifica));
@@ -235,7 +235,7 @@ TEST(NomiPannelli, EveryButtonOfThePanelsIsHeardByItsWord)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(2, {1});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     const std::vector<std::pair<QWidget *, const char *>> attesi = {
         {f.fraTastierino(), "Tastierino"}, {f.fraAiuto(), "Aiuto"},
         {f.Option1(0), "Aggiungi"},        {f.Option1(1), "Togli"},

@@ -1,5 +1,5 @@
 #include "BancoOperativo.h"
-#include "comune/TipoEsercizio.h"
+#include "exercises/TipoEsercizio.h"
 #include "support/Righe.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ constexpr int si = 0, no = 1;
 // Makes the second set wrong by the mouse, the way the child would, and asks for the verdict.
 void rispostaErrata(BancoOperativo &b)
 {
-    FrmOperativo &f = b.f();
+    const VistaOperativo &f = b.f();
     if (b.stato.ElementiD >= b.stato.ElementiS + 2) {
         b.clic(f.Option1(togli));
     } else {
@@ -36,7 +36,7 @@ void rispostaErrata(BancoOperativo &b)
 
 void rispostaEsatta(BancoOperativo &b)
 {
-    FrmOperativo &f = b.f();
+    const VistaOperativo &f = b.f();
     while (b.stato.ElementiD < b.stato.ElementiS)
         b.clic(f.Option1(aggiungi));
     while (b.stato.ElementiD > b.stato.ElementiS)
@@ -63,7 +63,7 @@ TEST(RispostaErrata, CountsItAndOffersHelpWithoutMovingTheFocusToIt)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(5, {3, 4});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     b.premi(Qt::Key_Return);
     b.premi(Qt::Key_3);
     b.premi(Qt::Key_Return);
@@ -86,7 +86,7 @@ TEST(AccettaAiuto, TheSecondSetShowsAsManyAsTheFirstAndTheCountsStay)
 {
     BancoOperativo b(Prevalente);
     b.accodaEsercizio(8, {2, 7, 13, 15}, 9);
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     rispostaErrata(b);
     const int esatte = b.stato.RisposteEsatte, errate = b.stato.RisposteErrate;
     b.clic(f.Option3(si));
@@ -109,7 +109,7 @@ TEST(RifiutoAiuto, ThreeRefusalsOverTwoExercisesBringTheIntervention)
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(1, {1, 2});
     b.accodaEsercizio(2, {3, 4, 5});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     rifiutaAiuto(b, 2);
     rispostaEsatta(b);
     b.clic(f.Option1(avanti));
@@ -131,7 +131,7 @@ TEST(RifiutoAiuto, ThreeRefusalsOverTwoExercisesBringTheIntervention)
 TEST(RifiutoAiuto, AcceptedHelpStartsTheRefusalsAgain)
 {
     BancoOperativo b(InsiemeVuoto);
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     rifiutaAiuto(b, 2);
     rispostaErrata(b);
     b.clic(f.Option3(si));
@@ -158,7 +158,7 @@ TEST_P(TastiCheSpostanoIlFuoco, LettersAndDigitsOnlyMoveTheFocus)
 {
     const CasoTastoAiuto &c = GetParam();
     BancoOperativo b(InsiemeVuoto);
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     rispostaErrata(b);
     b.premi(Qt::Key_Tab); // the keyboard reaches the panel in front
     ASSERT_TRUE(f.Option3(si)->hasFocus());
@@ -189,7 +189,7 @@ TEST(TastiAiuto, EnterRunsTheFocusedHelpButton)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(3, {6, 7});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     rispostaErrata(b);
     b.premi(Qt::Key_Tab);
     b.premi(Qt::Key_N);
@@ -208,7 +208,7 @@ TEST(TastiAiuto, HoldingEnterOnNoRefusesOnceAndAddsNothing)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(3, {6, 7});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     rispostaErrata(b);
     b.premi(Qt::Key_Tab);
     b.premi(Qt::Key_N);
@@ -225,7 +225,7 @@ TEST(TastiAiuto, HoldingEnterOnYesShowsTheSolutionAndStaysThere)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(3, {6, 7});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     rispostaErrata(b);
     b.premi(Qt::Key_Tab);
     b.tieni(Qt::Key_Return, 6);
@@ -238,7 +238,7 @@ TEST(TastiAiuto, EnterOnOkShowsTheSolutionOtherKeysDoNothing)
 {
     BancoOperativo b(Suvvalente);
     b.accodaEsercizio(3, {6, 7, 8}, 1);
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     rifiutaAiuto(b, 3);
     ASSERT_TRUE(f.optOK()->hasFocus());
     b.premi(Qt::Key_Space);
@@ -254,7 +254,7 @@ TEST(TastiAiuto, EnterOnOkShowsTheSolutionOtherKeysDoNothing)
 TEST(TastiAiuto, TheFocusedHelpButtonShowsItsColour)
 {
     BancoOperativo b(InsiemeVuoto);
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     rispostaErrata(b);
     b.premi(Qt::Key_Tab);
     EXPECT_EQ(f.Option3(si)->grab().toImage().pixelColor(8, 8), QColor(255, 192, 128));
@@ -266,7 +266,7 @@ TEST(TastiAiuto, TheFocusedHelpButtonShowsItsColour)
 TEST(PannelloRisultati, CountsGoOnAcrossExercisesAndOpenings)
 {
     BancoOperativo b(InsiemeVuoto);
-    FrmOperativo &primo = b.apri();
+    VistaOperativo &primo = b.apri();
     rispostaEsatta(b);
     b.clic(primo.Option1(avanti));
     rispostaErrata(b);
@@ -280,7 +280,7 @@ TEST(PannelloRisultati, CountsGoOnAcrossExercisesAndOpenings)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(b.form.isNull());
 
-    FrmOperativo &secondo = b.apri();
+    VistaOperativo &secondo = b.apri();
     EXPECT_EQ(secondo.LblOperazione()->text(), QStringLiteral("1"));
     EXPECT_TRUE(secondo.lblRisEsatte()->text().isEmpty());
     EXPECT_TRUE(secondo.lblRisErrate()->text().isEmpty()) << "empty until this opening's first wrong answer";
@@ -312,7 +312,7 @@ TEST_P(CampiTempo, EveryVerdictShowsThePartialAndTheRunningTotal)
     const CasoTempi &c = GetParam();
     BancoOperativo b(InsiemeVuoto);
     b.prova.orologio.secondi = c.inizio;
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     for (std::size_t i = 0; i < c.risposte.size(); ++i) {
         b.prova.orologio.secondi = c.risposte[i];
         if (i + 1 < c.risposte.size()) {

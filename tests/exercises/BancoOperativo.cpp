@@ -26,9 +26,10 @@ QString testoDi(Qt::Key tasto)
 } // namespace
 
 BancoOperativo::BancoOperativo(TipoEsercizio tipo)
-    : stato(prova.esercizio)
+    : esercizio(prova.casuale, prova.orologio)
+    , stato(esercizio.stato())
 {
-    stato.TipoEsercizio = tipo;
+    esercizio.scegliTipo(tipo);
 }
 
 BancoOperativo::~BancoOperativo()
@@ -49,13 +50,14 @@ void BancoOperativo::accodaEsercizio(int figura, const std::vector<int> &caselle
         g.accodaIntero(m, 8, 3);
 }
 
-FrmOperativo &BancoOperativo::apri()
+VistaOperativo &BancoOperativo::apri()
 {
-    form = new FrmOperativo(*prova);
+    form = new FrmOperativo(*prova, esercizio);
+    vista = VistaOperativo(form);
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-    return *form;
+    return vista;
 }
 
 void BancoOperativo::premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori)
@@ -97,8 +99,8 @@ void BancoOperativo::clic(QWidget *controllo, Qt::MouseButton pulsante)
 std::vector<int> BancoOperativo::caselleConFigura(bool secondoInsieme) const
 {
     std::vector<int> caselle;
-    for (int c = 1; c <= FrmOperativo::numeroCaselle; ++c) {
-        const QLabel *l = secondoInsieme ? form->Image2(c) : form->Image1(c);
+    for (int c = 1; c <= GeneratoreEsercizi::numeroCaselle; ++c) {
+        const QLabel *l = secondoInsieme ? vista.Image2(c) : vista.Image1(c);
         if (l->isVisibleTo(form) && !l->pixmap().isNull())
             caselle.push_back(c);
     }
@@ -107,9 +109,9 @@ std::vector<int> BancoOperativo::caselleConFigura(bool secondoInsieme) const
 
 QFrame *BancoOperativo::pannelloDavanti() const
 {
-    const QRect zona = form->fraTastierino()->geometry();
+    const QRect zona = vista.fraTastierino()->geometry();
     for (QWidget *w = form->childAt(zona.center()); w; w = w->parentWidget()) {
-        if (w == form->fraTastierino() || w == form->fraAiuto() || w == form->fraIntervento())
+        if (w == vista.fraTastierino() || w == vista.fraAiuto() || w == vista.fraIntervento())
             return static_cast<QFrame *>(w);
     }
     return nullptr;
@@ -118,7 +120,7 @@ QFrame *BancoOperativo::pannelloDavanti() const
 int BancoOperativo::tastoConFuoco() const
 {
     for (int i = 0; i < 5; ++i)
-        if (form->Option1(i)->hasFocus())
+        if (vista.Option1(i)->hasFocus())
             return i;
     return -1;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "comune/TipoEsercizio.h"
-
+#include "exercises/Esercizio.h"
 #include "exercises/FrmOperativo.h"
+#include "exercises/TipoEsercizio.h"
 #include "support/ContestoFinto.h"
+#include "support/VistaOperativo.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -11,8 +12,9 @@
 
 class QFrame;
 
-// An exercise form on a test context: the test lays out the draws of each exercise, opens the
-// form, sends it real key and mouse events and reads what the child would see.
+// An exercise form on a test context and its own exercise model: the test lays out the draws of
+// each exercise, opens the form, sends it real key and mouse events and reads what the child
+// would see, and the exercise's state in the model.
 struct BancoOperativo
 {
     explicit BancoOperativo(TipoEsercizio tipo);
@@ -23,8 +25,8 @@ struct BancoOperativo
     void accodaEsercizio(int figura, const std::vector<int> &caselle, int m = 0);
 
     // Builds the form (its load starts the series), shows it and gives it the keyboard.
-    FrmOperativo &apri();
-    FrmOperativo &f() const { return *form; }
+    VistaOperativo &apri();
+    const VistaOperativo &f() const { return vista; }
 
     // A key pressed and released where the focus is, as the keyboard delivers it.
     void premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
@@ -42,6 +44,8 @@ struct BancoOperativo
     ::testing::AssertionResult invarianteSecondoInsieme() const;
 
     ContestoFinto prova;
-    StatoEsercizio &stato;
+    Esercizio esercizio;
+    const StatoEsercizio &stato;
     QPointer<FrmOperativo> form;
+    VistaOperativo vista;
 };

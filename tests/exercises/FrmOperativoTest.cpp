@@ -1,7 +1,7 @@
 #include "BancoOperativo.h"
 #include "comune/ScalaturaModulo.h"
 #include "comune/Galleria.h"
-#include "comune/TipoEsercizio.h"
+#include "exercises/TipoEsercizio.h"
 #include "support/Righe.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ QColor coloreDi(QWidget *w)
     return w->grab().toImage().pixelColor(8, 8);
 }
 
-std::vector<bool> abilitati(const FrmOperativo &f)
+std::vector<bool> abilitati(const VistaOperativo &f)
 {
     std::vector<bool> v;
     for (int i = 0; i < 5; ++i)
@@ -40,10 +40,11 @@ TEST(AperturaDelModulo, TheFirstExerciseIsReadyBeforeTheFormIsShown)
 {
     BancoOperativo b(Suvvalente);
     b.accodaEsercizio(6, {15, 3, 9, 1}, 2);
-    FrmOperativo f(*b.prova);
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Costruisci l'insieme equipotente   "));
-    EXPECT_TRUE(f.testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_TRUE(f.windowState().testFlag(Qt::WindowMaximized));
+    FrmOperativo form(*b.prova, b.esercizio);
+    const VistaOperativo f(&form);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Costruisci l'insieme equipotente   "));
+    EXPECT_TRUE(form.testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_TRUE(form.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(f.LblOperazione()->text(), QStringLiteral("1"));
     EXPECT_EQ(b.stato.ElementiS, 4);
     EXPECT_EQ(b.stato.ElementiD, 2);
@@ -75,7 +76,7 @@ TEST_P(InizioEsercizio, ShowsTheSetsAndRefusingHelpShowsTheStartAgain)
     const CasoInizio &c = GetParam();
     BancoOperativo b(c.tipo);
     b.accodaEsercizio(11, c.caselle, c.m);
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     std::vector<int> attese = c.caselle;
     std::sort(attese.begin(), attese.end());
     EXPECT_EQ(b.caselleConFigura(false), attese);
@@ -128,7 +129,7 @@ TEST(NuovoEsercizio, NextDrawsAnewHidesTheOldSlotsAndCountsOn)
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(2, {1, 2, 3});
     b.accodaEsercizio(9, {15});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     for (int i = 0; i < 3; ++i)
         b.clic(f.Option1(aggiungi));
     b.clic(f.Option1(verifica));
@@ -149,12 +150,12 @@ TEST(NuovoEsercizio, AKindChangedWhileOpenTakesEffectAtTheNextExercise)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(2, {4, 5});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     b.clic(f.Option1(aggiungi));
     b.clic(f.Option1(aggiungi));
     b.clic(f.Option1(verifica));
-    b.stato.TipoEsercizio = Prevalente;
-    f.Label2()->setText(QStringLiteral("Secondo  insieme prevalente - Devi togliere elementi"));
+    b.form->annunciaTipo(Prevalente);
+    b.esercizio.scegliTipo(Prevalente);
     EXPECT_EQ(b.caselleConFigura(true), (std::vector<int>{1, 2})) << "the exercise on display stays";
     b.accodaEsercizio(3, {9}, 6);
     b.clic(f.Option1(avanti));
@@ -200,14 +201,14 @@ TEST_P(SequenzaPulsanti, LeavesTheSetsTheButtonsAndTheCounts)
     const CasoPulsanti &c = GetParam();
     BancoOperativo b(c.tipo);
     b.accodaEsercizio(4, c.caselle, c.m);
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     for (int pulsante : c.pulsanti) {
         if (pulsante == chiudi) {
-            EXPECT_TRUE(f.close());
+            EXPECT_TRUE(b.form->close());
             break;
         }
         b.clic(f.Option1(pulsante));
-        if (!f.isVisible())
+        if (!b.form || !b.form->isVisible())
             break;
         ASSERT_TRUE(b.invarianteSecondoInsieme()) << "after button " << pulsante;
     }
@@ -215,12 +216,12 @@ TEST_P(SequenzaPulsanti, LeavesTheSetsTheButtonsAndTheCounts)
     EXPECT_EQ(b.stato.RisposteEsatte, c.esatte);
     EXPECT_EQ(b.stato.RisposteErrate, c.errate);
     if (c.abilitati.empty()) {
-        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(!b.form || !b.form->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(b.form.isNull()) << "the form is gone and the counts stay";
         return;
     }
-    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(b.form && b.form->isVisible());
     EXPECT_EQ(abilitati(f), c.abilitati);
     EXPECT_EQ(f.LblEsito()->text(), QString::fromUtf8(c.esito));
     EXPECT_EQ(f.LblOperazione()->text(), QString::fromUtf8(c.operazione));
@@ -285,7 +286,7 @@ TEST(UnaAzionePerPressione, AnyMouseButtonActsAtThePress)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(4, {1, 2, 3});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     QTest::mousePress(f.Option1(aggiungi), Qt::RightButton);
     EXPECT_EQ(b.stato.ElementiD, 1) << "before the release";
     QTest::mouseRelease(f.Option1(aggiungi), Qt::RightButton);
@@ -297,7 +298,7 @@ TEST(UnaAzionePerPressione, ASecondButtonPressedBeforeTheReleaseDoesNothing)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(4, {1, 2, 3});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     QTest::mousePress(f.Option1(aggiungi), Qt::LeftButton);
     QTest::mousePress(f.Option1(aggiungi), Qt::RightButton);
     EXPECT_EQ(b.stato.ElementiD, 1);
@@ -314,7 +315,7 @@ TEST(TastiDelTastierino, ADigitMovesTheFocusAndNeverActs)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(4, {1});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     b.premi(Qt::Key_Return);
     b.premi(Qt::Key_3);
     b.premi(Qt::Key_Return);
@@ -334,7 +335,7 @@ TEST(TastiDelTastierino, FocusKeysOfTheToolkitAreIgnored)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(4, {1});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     b.premi(Qt::Key_Return);
     b.premi(Qt::Key_Tab);
     b.premi(Qt::Key_Right);
@@ -349,7 +350,7 @@ TEST(TastiDelTastierino, SpaceFollowsTheKeypadStateTheVerdictLeft)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(4, {1});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     b.premi(Qt::Key_Return);
     b.premi(Qt::Key_3);
     b.premi(Qt::Key_Return);
@@ -373,7 +374,7 @@ TEST(TastiDelTastierino, TheFocusedButtonShowsItsColour)
 {
     BancoOperativo b(InsiemeVuoto);
     b.accodaEsercizio(4, {1});
-    FrmOperativo &f = b.apri();
+    VistaOperativo &f = b.apri();
     b.premi(Qt::Key_Space);
     EXPECT_EQ(coloreDi(f.Option1(togli)), QColor(255, 128, 255));
     EXPECT_EQ(coloreDi(f.Option1(aggiungi)), QColor(255, 192, 255));

@@ -1,5 +1,6 @@
 #include "exercises/GeneratoreEsercizi.h"
-#include "comune/TipoEsercizio.h"
+#include "exercises/StatoEsercizio.h"
+#include "exercises/TipoEsercizio.h"
 #include "support/ContestoFinto.h"
 #include "support/Righe.h"
 
@@ -31,8 +32,9 @@ using GenerazionePerTipo = ::testing::TestWithParam<CasoTipo>;
 TEST_P(GenerazionePerTipo, DrawsStayInRangeAndTheFirstSetUsesDistinctSlots)
 {
     ContestoFinto prova;
-    GeneratoreEsercizi generatore(prova.casuale, prova.orologio, prova.esercizio);
-    const StatoEsercizio &s = prova.esercizio;
+    StatoEsercizio esercizio;
+    GeneratoreEsercizi generatore(prova.casuale, prova.orologio, esercizio);
+    const StatoEsercizio &s = esercizio;
     std::set<int> dimensioniViste;
     for (int volta = 0; volta < 3000; ++volta) {
         generatore.genera(GetParam().tipo);
@@ -80,6 +82,7 @@ TEST_P(SeminaDallOrologio, SeedsAtTheUsualPointsOnly)
 {
     const CasoSemine &c = GetParam();
     ContestoFinto prova;
+    StatoEsercizio esercizio;
     prova.casuale.accodaIntero(4, 12, 1);
     prova.casuale.accodaIntero(3, 8, 1);
     prova.casuale.accoda({0.0, 0.1, 0.2});
@@ -95,7 +98,7 @@ TEST_P(SeminaDallOrologio, SeedsAtTheUsualPointsOnly)
         prova.casuale.accodaIntero(2, 3, 1);
     if (c.tipo == TipoEsercizio::Prevalente)
         prova.casuale.accodaIntero(7, 8, 3);
-    GeneratoreEsercizi(prova.casuale, prova.orologio, prova.esercizio).genera(c.tipo);
+    GeneratoreEsercizi(prova.casuale, prova.orologio, esercizio).genera(c.tipo);
     EXPECT_EQ(prova.casuale.semine(), c.semineAttese);
     EXPECT_EQ(prova.casuale.inCoda(), 0U) << "every queued draw is used, none more";
 }
@@ -114,12 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CaselleDelPrimoInsieme, ARepeatedSlotIsDrawnAgainForTheSameElement)
 {
     ContestoFinto prova;
+    StatoEsercizio esercizio;
     prova.casuale.accodaIntero(5, 12, 1);
     prova.casuale.accodaIntero(3, 8, 1);
     for (int casella : {7, 7, 2, 7, 2, 15})
         prova.casuale.accodaIntero(casella, 15, 1);
-    GeneratoreEsercizi(prova.casuale, prova.orologio, prova.esercizio).genera0();
-    const StatoEsercizio &s = prova.esercizio;
+    GeneratoreEsercizi(prova.casuale, prova.orologio, esercizio).genera0();
+    const StatoEsercizio &s = esercizio;
     EXPECT_EQ(s.Figura, 5);
     ASSERT_EQ(s.ElementiS, 3);
     EXPECT_EQ((std::array<int, 3>{s.PosizioniS[1], s.PosizioniS[2], s.PosizioniS[3]}),
@@ -129,14 +133,15 @@ TEST(CaselleDelPrimoInsieme, ARepeatedSlotIsDrawnAgainForTheSameElement)
 TEST(CaselleDelPrimoInsieme, EveryOneOfTheFifteenSlotsIsChosenAsOften)
 {
     ContestoFinto prova; // a fixed seed: the same counts on every run
-    GeneratoreEsercizi generatore(prova.casuale, prova.orologio, prova.esercizio);
+    StatoEsercizio esercizio;
+    GeneratoreEsercizi generatore(prova.casuale, prova.orologio, esercizio);
     std::array<int, 16> volte{};
     int totale = 0;
-    for (int esercizio = 0; esercizio < 20000; ++esercizio) {
+    for (int volta = 0; volta < 20000; ++volta) {
         generatore.genera0();
-        for (int i = 1; i <= prova.esercizio.ElementiS; ++i)
-            ++volte[prova.esercizio.PosizioniS[i]];
-        totale += prova.esercizio.ElementiS;
+        for (int i = 1; i <= esercizio.ElementiS; ++i)
+            ++volte[esercizio.PosizioniS[i]];
+        totale += esercizio.ElementiS;
     }
     const double media = totale / 15.0;
     for (int c = 1; c <= 15; ++c) {
@@ -151,13 +156,14 @@ TEST(SecondoInsiemeSuvvalente, WithTwoElementsInTheFirstSetItAlwaysStartsWithOne
 {
     for (double r : {0.0, 0.3, 0.49, 0.5, 0.75, 0.999}) {
         ContestoFinto prova;
+        StatoEsercizio esercizio;
         prova.casuale.accodaIntero(1, 12, 1);
         prova.casuale.accodaIntero(2, 8, 1);
         prova.casuale.accoda({0.0, 0.5}); // slots 1 and 8
         prova.casuale.accoda({r});
-        GeneratoreEsercizi(prova.casuale, prova.orologio, prova.esercizio).genera1();
-        ASSERT_EQ(prova.esercizio.ElementiS, 2);
-        EXPECT_EQ(prova.esercizio.ElementiInizialiD, 1) << "first draw of M from r = " << r;
+        GeneratoreEsercizi(prova.casuale, prova.orologio, esercizio).genera1();
+        ASSERT_EQ(esercizio.ElementiS, 2);
+        EXPECT_EQ(esercizio.ElementiInizialiD, 1) << "first draw of M from r = " << r;
     }
 }
 
@@ -165,11 +171,12 @@ TEST(SecondoInsiemeSuvvalente, AFirstSetOfOneIsDrawnAgainFromTwoToEight)
 {
     for (int atteso = 2; atteso <= 8; ++atteso) {
         ContestoFinto prova;
+        StatoEsercizio esercizio;
         prova.casuale.accodaIntero(9, 12, 1);
         prova.casuale.accodaIntero(1, 8, 1);
         prova.casuale.accodaIntero(atteso, 7, 2);
-        GeneratoreEsercizi(prova.casuale, prova.orologio, prova.esercizio).genera1();
-        const StatoEsercizio &s = prova.esercizio;
+        GeneratoreEsercizi(prova.casuale, prova.orologio, esercizio).genera1();
+        const StatoEsercizio &s = esercizio;
         EXPECT_EQ(s.ElementiS, atteso);
         EXPECT_EQ(static_cast<int>(caselleDelPrimoInsieme(s).size()), atteso);
         EXPECT_GE(s.ElementiInizialiD, 1);
@@ -180,12 +187,13 @@ TEST(SecondoInsiemeSuvvalente, AFirstSetOfOneIsDrawnAgainFromTwoToEight)
 TEST(SecondoInsiemeSuvvalente, SizesOfTheFirstSetStayEquallyLikely)
 {
     ContestoFinto prova;
-    GeneratoreEsercizi generatore(prova.casuale, prova.orologio, prova.esercizio);
+    StatoEsercizio esercizio;
+    GeneratoreEsercizi generatore(prova.casuale, prova.orologio, esercizio);
     std::array<int, 9> volte{};
     const int prove = 14000;
     for (int i = 0; i < prove; ++i) {
         generatore.genera1();
-        ++volte[prova.esercizio.ElementiS];
+        ++volte[esercizio.ElementiS];
     }
     EXPECT_EQ(volte[1], 0);
     for (int n = 2; n <= 8; ++n) {
@@ -208,14 +216,15 @@ TEST_P(SecondoInsiemePrevalente, StartsAtLeastTwoAboveTheFirstSet)
 {
     const CasoPrevalente &c = GetParam();
     ContestoFinto prova;
+    StatoEsercizio esercizio;
     prova.casuale.accodaIntero(2, 12, 1);
     prova.casuale.accodaIntero(c.n, 8, 1);
     for (int i = 0; i < c.n; ++i)
         prova.casuale.accodaIntero(i + 1, 15, 1);
     for (int m : c.estrazioniDiM)
         prova.casuale.accodaIntero(m, 8, 3);
-    GeneratoreEsercizi(prova.casuale, prova.orologio, prova.esercizio).genera2();
-    EXPECT_EQ(prova.esercizio.ElementiInizialiD, c.atteso);
+    GeneratoreEsercizi(prova.casuale, prova.orologio, esercizio).genera2();
+    EXPECT_EQ(esercizio.ElementiInizialiD, c.atteso);
     EXPECT_EQ(prova.casuale.inCoda(), 0U);
 }
 
@@ -230,13 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SecondoInsiemePrevalente, WithEightElementsItIsAlwaysTen)
 {
     ContestoFinto prova;
-    GeneratoreEsercizi generatore(prova.casuale, prova.orologio, prova.esercizio);
+    StatoEsercizio esercizio;
+    GeneratoreEsercizi generatore(prova.casuale, prova.orologio, esercizio);
     int ottoVisti = 0;
     for (int i = 0; i < 4000; ++i) {
         generatore.genera2();
-        if (prova.esercizio.ElementiS == 8) {
+        if (esercizio.ElementiS == 8) {
             ++ottoVisti;
-            ASSERT_EQ(prova.esercizio.ElementiInizialiD, 10);
+            ASSERT_EQ(esercizio.ElementiInizialiD, 10);
         }
     }
     EXPECT_GT(ottoVisti, 100);

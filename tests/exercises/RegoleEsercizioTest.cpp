@@ -1,6 +1,6 @@
 #include "exercises/RegoleEsercizio.h"
-#include "comune/StatoEsercizio.h"
-#include "comune/TipoEsercizio.h"
+#include "exercises/StatoEsercizio.h"
+#include "exercises/TipoEsercizio.h"
 #include "support/Righe.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ struct CasoSecondoInsieme
     const char *nome;
     TipoEsercizio tipo;
     int iniziali;
-    std::optional<int> elementi; // shown and recorded; nothing when the state stays as it was
+    int elementi; // shown and recorded
 };
 
 using SecondoInsiemeIniziale = ::testing::TestWithParam<CasoSecondoInsieme>;
@@ -52,8 +52,8 @@ TEST_P(SecondoInsiemeIniziale, SetsTheSizeAndStartsTheAnswersTime)
     s.InizioTempo = 5.0F;
     s.ElementiInizialiD = static_cast<std::int16_t>(c.iniziali);
     EXPECT_EQ(RegoleEsercizio(s).secondoInsiemeIniziale(c.tipo, 36000.3), c.elementi);
-    EXPECT_EQ(s.ElementiD, c.elementi.value_or(7));
-    EXPECT_EQ(s.InizioTempo, c.elementi ? RegoleEsercizio::istante(36000.3) : 5.0F);
+    EXPECT_EQ(s.ElementiD, c.elementi);
+    EXPECT_EQ(s.InizioTempo, RegoleEsercizio::istante(36000.3));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSecondoInsieme{"Smaller", TipoEsercizio::Suvvalente, 3, 3},
                       CasoSecondoInsieme{"Larger", TipoEsercizio::Prevalente, 9, 9},
                       CasoSecondoInsieme{"NeverAboveTen", TipoEsercizio::Prevalente, 12, 10},
-                      CasoSecondoInsieme{"NeverBelowNone", TipoEsercizio::Suvvalente, -2, 0},
-                      CasoSecondoInsieme{"FinishedLeavesTheState", TipoEsercizio::Finito, 3, std::nullopt}),
+                      CasoSecondoInsieme{"NeverBelowNone", TipoEsercizio::Suvvalente, -2, 0}),
     righe::perNome);
 
 struct CasoTempi

@@ -3,7 +3,6 @@
 #include "support/StrumentiPdf.h"
 #include "VerificaPagina.h"
 #include "comune/Contesto.h"
-#include "comune/StatoEsercizio.h"
 #include "platform/StampantiCups.h"
 #include "platform/SuperficieStampa.h"
 #include "support/AvvisiRegistrati.h"

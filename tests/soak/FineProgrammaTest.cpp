@@ -9,6 +9,7 @@
 #include "exercises/FrmOperativo.h"
 #include "support/ContestoDiProva.h"
 #include "support/Schede.h"
+#include "support/VistaOperativo.h"
 #include "worksheets/FrmStampaSchede.h"
 #include "worksheets/FrmStampaSchedeElementi.h"
 
@@ -72,17 +73,17 @@ QPushButton *chiudeAutore(QWidget &dialogo)
     return dialogo.findChild<QPushButton *>();
 }
 
-FrmOperativo &esercizio(FrmInizio &inizio)
+VistaOperativo esercizio(FrmInizio &inizio)
 {
     QTest::mouseClick(inizio.Option1(0), Qt::LeftButton);
-    return *inizio.operativo();
+    return VistaOperativo(inizio.operativo());
 }
 
 // One element too many for the first set: the verdict is wrong and the help panel comes up.
-FrmOperativo &aiuto(FrmInizio &inizio, ContestoDiProva &prova)
+VistaOperativo aiuto(FrmInizio &inizio)
 {
-    FrmOperativo &op = esercizio(inizio);
-    for (int i = 0; i <= prova.esercizio.ElementiS; ++i)
+    const VistaOperativo op = esercizio(inizio);
+    for (int i = 0; i <= inizio.esercizio().stato().ElementiS; ++i)
         QTest::mouseClick(op.Option1(0), Qt::LeftButton);
     QTest::mouseClick(op.Option1(2), Qt::LeftButton);
     return op;
@@ -94,7 +95,7 @@ const Scena scene[] = {
     {"EsercizioSulTastierino",
      [](FrmInizio &i, ContestoDiProva &) -> QWidget * { return esercizio(i).Option1(1); }},
     {"EsercizioSullAiuto",
-     [](FrmInizio &i, ContestoDiProva &p) -> QWidget * { return aiuto(i, p).Option3(1); }},
+     [](FrmInizio &i, ContestoDiProva &) -> QWidget * { return aiuto(i).Option3(1); }},
     {"SchedaDisegnoSulPulsanteGrafico",
      [](FrmInizio &i, ContestoDiProva &) -> QWidget * {
          i.MnuVuoto()->trigger();

@@ -9,6 +9,7 @@
 #include "comune/Contesto.h"
 #include "comune/Galleria.h"
 #include "exercises/FrmOperativo.h"
+#include "support/VistaOperativo.h"
 #include "platform/SuperficieRegistrata.h"
 #include "worksheets/CasellaFigura.h"
 #include "worksheets/CorniceInsieme.h"
@@ -76,21 +77,28 @@ bool Partita::vuota(const QImage &figura) const
     return figura.cacheKey() == bianca.cacheKey() || figura == bianca;
 }
 
+const StatoEsercizio &Partita::stato() const
+{
+    static const StatoEsercizio nessuno;
+    return m_inizio ? m_inizio->esercizio().stato() : nessuno;
+}
+
 void Partita::ricorda()
 {
     Memoria &m = m_memoria;
-    m.esatte = m_stato.RisposteEsatte;
-    m.errate = m_stato.RisposteErrate;
-    m.tipo = m_stato.TipoEsercizio;
-    m.numeroEsercizio = m_stato.NumeroEsercizio;
-    m.elementiD = m_stato.ElementiD;
-    m.rifiuti = m_stato.RifiutiAiuto;
-    m.figura = m_stato.Figura;
+    m.esatte = stato().RisposteEsatte;
+    m.errate = stato().RisposteErrate;
+    m.tipo = stato().TipoEsercizio;
+    m.numeroEsercizio = stato().NumeroEsercizio;
+    m.elementiD = stato().ElementiD;
+    m.rifiuti = stato().RifiutiAiuto;
+    m.figura = stato().Figura;
     FrmOperativo *op = m_inizio ? m_inizio->operativo() : nullptr;
     m.operativo = op;
-    m.tastoGiuOperativo = op && (op->tastierino().tastoGiu() || op->tastierino().tastoGiuAiuto());
+    const Tastierino *tastiera = m_inizio ? &m_inizio->esercizio().tastierino() : nullptr;
+    m.tastoGiuOperativo = op && (tastiera->tastoGiu() || tastiera->tastoGiuAiuto());
     m.tastoGiuInizio = m_inizio && m_inizio->pulsantiModo().tastoGiu();
-    m.interventoInVista = op && op->fraIntervento()->isEnabledTo(op);
+    m.interventoInVista = op && VistaOperativo(op).fraIntervento()->isEnabledTo(op);
     // A page still on its way is judged with the event that sent it, once it has ended.
     if (!stampaInVolo()) {
         m.messaggi = m_avvisi.messaggi.size();
@@ -115,7 +123,7 @@ std::string Partita::controllaFine() const
     if (m_inizio && (m_inizio->operativo() || m_inizio->schedaVuoto() || m_inizio->schedaAggiungi()
                      || m_inizio->schedaTogli()))
         return "il programma e' finito ma un modulo e' ancora caricato";
-    if (m_stato.TipoEsercizio != TipoEsercizio::Finito && m_inizio && m_inizio->isVisible())
+    if (m_inizio && m_inizio->isVisible())
         return "fine programma senza chiusura della schermata iniziale";
     return {};
 }
@@ -140,11 +148,11 @@ std::string Partita::controlla()
 
     // Tallies, to show how far the run went.
     auto &c = m_esito.conti;
-    if (op && (static_cast<QWidget *>(op) != m_memoria.operativo.data() || m_stato.NumeroEsercizio != m_memoria.numeroEsercizio))
+    if (op && (static_cast<QWidget *>(op) != m_memoria.operativo.data() || stato().NumeroEsercizio != m_memoria.numeroEsercizio))
         ++c.esercizi;
-    c.verdettiEsatti += m_stato.RisposteEsatte - m_memoria.esatte;
-    c.verdettiErrati += m_stato.RisposteErrate - m_memoria.errate;
-    if (op && op->fraIntervento()->isEnabledTo(op) && !m_memoria.interventoInVista)
+    c.verdettiEsatti += stato().RisposteEsatte - m_memoria.esatte;
+    c.verdettiErrati += stato().RisposteErrate - m_memoria.errate;
+    if (op && VistaOperativo(op).fraIntervento()->isEnabledTo(op) && !m_memoria.interventoInVista)
         ++c.interventi;
     const auto aperte = schede();
     for (std::size_t t = 0; t < 3; ++t) {
@@ -166,7 +174,7 @@ std::string Partita::controllaFinestre() const
 {
     if (!m_inizio || !m_inizio->isVisible())
         return "la schermata iniziale non e' piu' aperta";
-    if (const int tipo = static_cast<int>(m_stato.TipoEsercizio); tipo < 0 || tipo > 3)
+    if (const int tipo = static_cast<int>(stato().TipoEsercizio); tipo < 0 || tipo > 3)
         return "TipoEsercizio fuori campo: " + numero(tipo);
     std::map<int, int> perTipo;
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -190,14 +198,15 @@ std::string Partita::controllaFinestre() const
 
 std::string Partita::controllaOperativo(FrmOperativo &op) const
 {
-    const StatoEsercizio &s = m_stato;
+    const VistaOperativo v(&op);
+    const StatoEsercizio &s = stato();
     if (!op.isVisible())
         return "il modulo degli esercizi e' chiuso ma ancora caricato";
-    if (std::find(istruzioni.begin(), istruzioni.end(), op.Label2()->text()) == istruzioni.end())
-        return "istruzione inattesa: \"" + testo(op.Label2()->text()) + "\"";
+    if (std::find(istruzioni.begin(), istruzioni.end(), v.Label2()->text()) == istruzioni.end())
+        return "istruzione inattesa: \"" + testo(v.Label2()->text()) + "\"";
 
     // Exactly one panel in use, and it lies in front of the other two.
-    const std::array<QFrame *, 3> pannelli = {op.fraTastierino(), op.fraAiuto(), op.fraIntervento()};
+    const std::array<QFrame *, 3> pannelli = {v.fraTastierino(), v.fraAiuto(), v.fraIntervento()};
     int abilitati = 0;
     QFrame *inUso = nullptr;
     for (QFrame *p : pannelli)
@@ -214,18 +223,18 @@ std::string Partita::controllaOperativo(FrmOperativo &op) const
 
     std::array<bool, 5> tasti{};
     for (int i = 0; i < 5; ++i)
-        tasti[static_cast<std::size_t>(i)] = op.Option1(i)->isEnabledTo(op.fraTastierino());
+        tasti[static_cast<std::size_t>(i)] = v.Option1(i)->isEnabledTo(v.fraTastierino());
     const bool modifica = tasti[0] && tasti[1] && !tasti[3] && !tasti[4];
     const bool avanti = !tasti[0] && !tasti[1] && !tasti[2] && tasti[3] && tasti[4];
     if (!modifica && !avanti)
         return "tastierino in uno stato impossibile";
     if (modifica && tasti[2] && s.ElementiD < 1)
         return "VERIFICA abilitato con il secondo insieme vuoto";
-    if (inUso != op.fraTastierino() && !modifica)
+    if (inUso != v.fraTastierino() && !modifica)
         return "aiuto o intervento in vista con il tastierino in stato AVANTI";
-    if (inUso == op.fraAiuto() && op.LblEsito()->text() != testoErrato)
+    if (inUso == v.fraAiuto() && v.LblEsito()->text() != testoErrato)
         return "aiuto offerto senza \"E r r a t o\"";
-    const QString esito = op.LblEsito()->text();
+    const QString esito = v.LblEsito()->text();
     if (!esito.isEmpty() && esito != testoEsatto && esito != testoErrato)
         return "esito inatteso: \"" + testo(esito) + "\"";
     if (avanti && esito == testoErrato)
@@ -239,11 +248,11 @@ std::string Partita::controllaOperativo(FrmOperativo &op) const
         return "RifiutiAiuto fuori campo: " + numero(s.RifiutiAiuto);
     if (s.NumeroEsercizio < 1)
         return "modulo aperto senza esercizio";
-    if (op.LblOperazione()->text() != QString::number(s.NumeroEsercizio))
-        return "il pannello dei risultati mostra l'esercizio " + testo(op.LblOperazione()->text())
+    if (v.LblOperazione()->text() != QString::number(s.NumeroEsercizio))
+        return "il pannello dei risultati mostra l'esercizio " + testo(v.LblOperazione()->text())
             + " invece di " + numero(s.NumeroEsercizio);
-    const QString esatte = op.lblRisEsatte()->text();
-    const QString errate = op.lblRisErrate()->text();
+    const QString esatte = v.lblRisEsatte()->text();
+    const QString errate = v.lblRisErrate()->text();
     if (!esatte.isEmpty() && esatte != QString::number(s.RisposteEsatte))
         return "risposte esatte mostrate " + testo(esatte) + ", contate " + numero(s.RisposteEsatte);
     if (!errate.isEmpty() && errate != QString::number(s.RisposteErrate))
@@ -254,7 +263,7 @@ std::string Partita::controllaOperativo(FrmOperativo &op) const
     const QSize figura = m_contesto->galleria().Image3(s.Figura).size();
     const int attese = avanti ? s.ElementiS : s.ElementiD;
     for (int c = 1; c <= 15; ++c) {
-        const QLabel *casella = op.Image2(c);
+        const QLabel *casella = v.Image2(c);
         const bool mostra = casella->isVisibleTo(&op) && !casella->pixmap().isNull();
         if (mostra != (c <= attese))
             return "il secondo insieme " + std::string(mostra ? "mostra" : "non mostra")
@@ -269,7 +278,7 @@ std::string Partita::controllaOperativo(FrmOperativo &op) const
     if (static_cast<int>(posizioni.size()) != s.ElementiS)
         return "posizioni del primo insieme ripetute";
     for (int c = 1; c <= 15; ++c) {
-        const QLabel *casella = op.Image1(c);
+        const QLabel *casella = v.Image1(c);
         const bool mostra = casella->isVisibleTo(&op) && !casella->pixmap().isNull();
         if (mostra != (posizioni.count(c) == 1))
             return "il primo insieme " + std::string(mostra ? "mostra" : "non mostra") + " la casella "
@@ -280,7 +289,8 @@ std::string Partita::controllaOperativo(FrmOperativo &op) const
 
 std::string Partita::controllaConti(FrmOperativo *op) const
 {
-    const StatoEsercizio &s = m_stato;
+    const VistaOperativo v(op);
+    const StatoEsercizio &s = stato();
     const int piuEsatte = s.RisposteEsatte - m_memoria.esatte;
     const int piuErrate = s.RisposteErrate - m_memoria.errate;
     if (piuEsatte < 0 || piuErrate < 0)
@@ -295,19 +305,19 @@ std::string Partita::controllaConti(FrmOperativo *op) const
             if (s.ElementiD != s.ElementiS)
                 return "risposta contata esatta con " + numero(s.ElementiD) + " elementi contro "
                     + numero(s.ElementiS);
-            if (op->LblEsito()->text() != testoEsatto)
+            if (v.LblEsito()->text() != testoEsatto)
                 return "risposta esatta senza \"E s a t t o\"";
-            if (op->lblRisEsatte()->text() != QString::number(s.RisposteEsatte))
+            if (v.lblRisEsatte()->text() != QString::number(s.RisposteEsatte))
                 return "risposta esatta non mostrata nel pannello dei risultati";
         } else {
             if (s.ElementiD == s.ElementiS)
                 return "risposta contata errata con " + numero(s.ElementiD) + " elementi in entrambi";
-            if (op->LblEsito()->text() != testoErrato)
-                return "risposta errata senza \"E r r a t o\" (l'esito mostra \"" + testo(op->LblEsito()->text())
+            if (v.LblEsito()->text() != testoErrato)
+                return "risposta errata senza \"E r r a t o\" (l'esito mostra \"" + testo(v.LblEsito()->text())
                     + "\", ElementiD " + numero(s.ElementiD) + ", ElementiS " + numero(s.ElementiS) + ")";
-            if (op->lblRisErrate()->text() != QString::number(s.RisposteErrate))
+            if (v.lblRisErrate()->text() != QString::number(s.RisposteErrate))
                 return "risposta errata non mostrata nel pannello dei risultati";
-            if (!op->fraAiuto()->isEnabledTo(op))
+            if (!v.fraAiuto()->isEnabledTo(op))
                 return "risposta errata senza l'offerta di aiuto";
         }
     }
@@ -341,6 +351,7 @@ std::string Partita::controllaConti(FrmOperativo *op) const
 
 std::string Partita::controllaRilasci(FrmOperativo *op) const
 {
+    const VistaOperativo v(op);
     bool tastoAlModulo = false;
     bool mouseAlTastierino = false;
     bool tastoAiModi = false;
@@ -354,7 +365,7 @@ std::string Partita::controllaRilasci(FrmOperativo *op) const
                 tastoAlModulo = true;
             if (r.tipo == QEvent::MouseButtonRelease) {
                 for (int i = 0; i < 5; ++i)
-                    if (w == op->Option1(i))
+                    if (w == v.Option1(i))
                         mouseAlTastierino = true;
                 if (w == op)
                     mouseAlTastierino = true;
@@ -370,10 +381,10 @@ std::string Partita::controllaRilasci(FrmOperativo *op) const
         }
     }
     if (tastoAlModulo
-        && (op->tastierino().tastoGiu() || op->tastierino().tastoPremuto() || op->tastierino().mouseGiu()
-            || op->tastierino().tastoGiuAiuto() || op->tastierino().tastoPremutoAiuto()))
+        && (tastiera().tastoGiu() || tastiera().tastoPremuto() || tastiera().mouseGiu()
+            || tastiera().tastoGiuAiuto() || tastiera().tastoPremutoAiuto()))
         return "un tasto rilasciato sul modulo degli esercizi non ha sbloccato i suoi fermi";
-    if (mouseAlTastierino && op->tastierino().mouseGiu())
+    if (mouseAlTastierino && tastiera().mouseGiu())
         return "un pulsante del mouse rilasciato sul tastierino non ha sbloccato MouseGiu";
     if (tastoAiModi && (m_inizio->pulsantiModo().tastoGiu() || m_inizio->pulsantiModo().tastoPremuto()))
         return "un tasto rilasciato su un pulsante di modo non ha sbloccato TastoGiu e TastoPremuto";

@@ -1,5 +1,7 @@
 #include "Partita.h"
 
+#include "platform/Voce.h"
+
 #include "AiutiPartita.h"
 #include "StampantiSoak.h"
 #include "app/FrmAutore.h"
@@ -36,9 +38,13 @@ Partita::Partita(const std::vector<Evento> &eventi, const std::vector<int> &scel
     } else {
         m_stampanti = std::make_unique<StampantiSoak>(nullptr, 0);
     }
-    m_contesto = std::make_unique<Contesto>(m_orologio, m_casuale, m_avvisi, *m_stampanti, m_stato);
+    m_contesto = std::make_unique<Contesto>(m_orologio, m_casuale, m_avvisi, *m_stampanti);
     m_contesto->stampantePredefinitaLetta(m_stampanti->predefinita());
     m_contesto->impostaSceltaFile(m_sceltaFile);
+    // The voice's module as the build makes it: a test program lies elsewhere than the program
+    // the module sits beside, and a voice switched on would otherwise rightly say it is missing.
+    m_voce = std::make_unique<Voce>(Voce::motoreDelSistema(), QStringList{QStringLiteral(CARTELLA_MODULO)});
+    m_contesto->impostaVoce(*m_voce);
     m_dialogo = std::make_unique<DialogoStampante>(*m_contesto);
     m_altra = std::make_unique<QWidget>();
     m_altra->setWindowTitle(QStringLiteral("altra applicazione"));
@@ -232,6 +238,8 @@ void Partita::passo(int numeroEvento)
         m_inizio.reset();
         svuota();
         creaInizio();
+        // A new run keeps nothing of the old one, its counts included.
+        ricorda();
     }
     controllaOra();
 

@@ -2,7 +2,9 @@
 
 #include "Eventi.h"
 
-#include "comune/StatoEsercizio.h"
+#include "exercises/StatoEsercizio.h"
+#include "exercises/Tastierino.h"
+#include "app/FrmInizio.h"
 #include "support/AvvisiRegistrati.h"
 #include "support/GeneratoreFinto.h"
 #include "support/OrologioFinto.h"
@@ -27,6 +29,7 @@ class CupsPrivato;
 class DialogoStampante;
 class FrmInizio;
 class FrmOperativo;
+class Voce;
 class ModuloScheda;
 class StampantiCups;
 class StampantiSoak;
@@ -181,6 +184,9 @@ private:
     // Invariants.
     std::string controlla();
     std::string controllaFinestre() const;
+    // The exercise's state as the start screen's model holds it; all zero once it is gone.
+    const StatoEsercizio &stato() const;
+    const Tastierino &tastiera() const { return m_inizio->esercizio().tastierino(); }
     std::string controllaOperativo(FrmOperativo &op) const;
     std::string controllaConti(FrmOperativo *op) const;
     std::string controllaRilasci(FrmOperativo *op) const;
@@ -210,7 +216,7 @@ private:
     AvvisiRegistrati m_avvisi;
     SceltaFileFinta m_sceltaFile; // the file dialog is always cancelled
     std::unique_ptr<StampantiSoak> m_stampanti;
-    StatoEsercizio m_stato;
+    std::unique_ptr<Voce> m_voce;
     std::unique_ptr<Contesto> m_contesto;
     std::unique_ptr<DialogoStampante> m_dialogo;
     std::unique_ptr<FrmInizio> m_inizio;

@@ -44,7 +44,7 @@ using righe::PrintTo;
 
 // A seed whose run reaches every part the checks below ask for; a new menu entry or control
 // changes what a seed plays, so the seed may have to change with it.
-constexpr std::uint64_t semeFisso = 20240616;
+constexpr std::uint64_t semeFisso = 42;
 constexpr int eventiPredefiniti = 10000;
 constexpr int stampeRealiPredefinite = 3;
 constexpr int riduzionePredefinitaSecondi = 300;

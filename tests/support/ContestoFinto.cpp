@@ -6,7 +6,7 @@ ContestoFinto::ContestoFinto(QStringList elenco, QString predefinita)
 {
     stampanti.elenco = std::move(elenco);
     stampanti.predefinitaDiSistema = std::move(predefinita);
-    contesto = std::make_unique<Contesto>(orologio, casuale, avvisi, stampanti, esercizio);
+    contesto = std::make_unique<Contesto>(orologio, casuale, avvisi, stampanti);
     contesto->impostaSceltaFile(sceltaFile);
     // What the program reads on a worker at start-up, read here at once.
     contesto->stampantePredefinitaLetta(stampanti.predefinita());

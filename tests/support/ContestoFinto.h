@@ -1,7 +1,6 @@
 #pragma once
 
 #include "comune/Contesto.h"
-#include "comune/StatoEsercizio.h"
 #include "support/AvvisiRegistrati.h"
 #include "support/GeneratoreFinto.h"
 #include "support/OrologioFinto.h"
@@ -10,7 +9,7 @@
 
 #include <memory>
 
-// The run's shared objects over fakes a test can steer and read: all an exercise form needs.
+// The run's shared objects over fakes a test can steer and read.
 struct ContestoFinto
 {
     explicit ContestoFinto(QStringList stampanti = {}, QString predefinita = {});
@@ -23,7 +22,6 @@ struct ContestoFinto
     AvvisiRegistrati avvisi;
     SceltaFileFinta sceltaFile;
     StampantiFinte stampanti;
-    StatoEsercizio esercizio;
     std::unique_ptr<Contesto> contesto;
 
     Contesto &operator*() { return *contesto; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "comune/Contesto.h"
-#include "comune/StatoEsercizio.h"
 #include "platform/InSottofondo.h"
 #include "platform/StampantiCups.h"
 #include "support/AvvisiRegistrati.h"
@@ -16,7 +15,7 @@ struct ProgrammaVero
 {
     ProgrammaVero()
         : stampanti(CupsPrivato::titoloUnico())
-        , contesto(orologio, casuale, avvisi, stampanti, esercizio)
+        , contesto(orologio, casuale, avvisi, stampanti)
         , dialogo(contesto)
     {
         contesto.stampantePredefinitaLetta(stampanti.predefinita());
@@ -31,7 +30,6 @@ struct ProgrammaVero
     GeneratoreFinto casuale;
     AvvisiRegistrati avvisi;
     StampantiCups stampanti;
-    StatoEsercizio esercizio;
     Contesto contesto;
     DialogoStampante dialogo;
 };

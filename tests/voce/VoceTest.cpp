@@ -3,6 +3,7 @@
 #include "platform/Voce.h"
 #include "support/ContestoDiProva.h"
 #include "support/SvegliaFinta.h"
+#include "support/VistaOperativo.h"
 #include "support/Righe.h"
 
 #include <QAction>
@@ -144,12 +145,12 @@ public:
     static QString inItaliano(const QString &frase) { return QStringLiteral("say it_IT ") + frase; }
 
     void modo(int tipo) { clic(inizio->Option1(tipo)); }
-    FrmOperativo &operativo() const { return *inizio->operativo(); }
+    VistaOperativo operativo() const { return VistaOperativo(inizio->operativo()); }
     void tasto(Tasto t) { clic(operativo().Option1(static_cast<int>(t))); }
     // Adds elements until the second set has as many as the first, or one more.
     void componi(bool giusto)
     {
-        const StatoEsercizio &s = prova.esercizio;
+        const StatoEsercizio &s = inizio->esercizio().stato();
         const int obiettivo = giusto ? s.ElementiS : s.ElementiS + 1;
         while (s.ElementiD < obiettivo)
             tasto(Tasto::Aggiungi);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comune/TipoEsercizio.h"
+#include "exercises/TipoEsercizio.h"
 
 #include <array>
 #include <cstdint>
