@@ -1,17 +1,11 @@
 #include "platform/TocchiComeClic.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTouchEvent>
 #include <QWidget>
 #include <QWindow>
-
-// Qt's own entry for a mouse event coming from the window system, in the window's logical
-// coordinates; exported for Qt's test library, which injects its mouse clicks through it too.
-extern Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local,
-                                             const QPointF &global, Qt::MouseButtons state,
-                                             Qt::MouseButton button, QEvent::Type type,
-                                             Qt::KeyboardModifiers mods, int timestamp);
 
 namespace {
 
@@ -43,6 +37,12 @@ QWidget *controlloIn(const QWindow *finestra, const QEventPoint &punto)
 TocchiComeClic::TocchiComeClic(QObject *parent)
     : QObject(parent)
 {
+    QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, false);
+}
+
+TocchiComeClic::~TocchiComeClic()
+{
+    QCoreApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, true);
 }
 
 bool TocchiComeClic::eventFilter(QObject *watched, QEvent *event)
@@ -56,8 +56,8 @@ bool TocchiComeClic::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
-    // Only the touch a window receives from the system: the events Qt would then hand to the
-    // widgets never come, since it is taken here. A touchpad moves the pointer and stays Qt's.
+    // Only the touch a window receives from the system, before Qt hands it to the widgets. A
+    // touchpad moves the pointer and stays Qt's.
     auto *finestra = qobject_cast<QWindow *>(watched);
     const auto &tocco = static_cast<const QTouchEvent &>(*event);
     if (!finestra || !tocco.pointingDevice()
@@ -66,11 +66,12 @@ bool TocchiComeClic::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::TouchCancel) {
         for (auto it = m_punti.begin(); it != m_punti.end();)
             it = it->second.finestra == finestra ? m_punti.erase(it) : std::next(it);
-    } else {
-        segui(finestra, tocco);
+        return false;
     }
-    event->accept();
-    return true;
+    const QPointer<QWindow> custode(finestra);
+    segui(finestra, tocco);
+    // A click that took the window away leaves nobody for Qt to hand the touch to.
+    return !custode;
 }
 
 void TocchiComeClic::segui(QWindow *finestra, const QTouchEvent &tocco)
@@ -103,10 +104,18 @@ void TocchiComeClic::rilascia(QWindow *finestra, const QEventPoint &punto, quint
     const QPointF globale = punto.globalPosition();
     const QPointer<QWindow> custode(finestra);
     const auto tasti = QGuiApplication::keyboardModifiers();
-    const int ms = static_cast<int>(istante);
-    qt_handleMouseEvent(finestra, locale, globale, Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, tasti, ms);
-    if (custode)
-        qt_handleMouseEvent(finestra, locale, globale, Qt::NoButton, Qt::LeftButton,
-                            QEvent::MouseButtonRelease, tasti, ms);
+    // A click the program sends is not given the focus as the system's are: the control takes
+    // it first, as it would under the mouse.
+    if (controllo->focusPolicy() & Qt::ClickFocus)
+        controllo->setFocus(Qt::MouseFocusReason);
+    QMouseEvent giu(QEvent::MouseButtonPress, locale, locale, globale, Qt::LeftButton,
+                    Qt::LeftButton, tasti);
+    giu.setTimestamp(istante);
+    QCoreApplication::sendEvent(finestra, &giu);
+    if (!custode)
+        return;
+    QMouseEvent su(QEvent::MouseButtonRelease, locale, locale, globale, Qt::LeftButton,
+                   Qt::NoButton, tasti);
+    su.setTimestamp(istante);
+    QCoreApplication::sendEvent(finestra, &su);
 }

@@ -1,5 +1,5 @@
-#include "platform/EventiControllo.h"
 #include "platform/FineModulo.h"
+#include "platform/PulsanteGrande.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,19 +15,17 @@ public:
     explicit Modulo(QStringList &visti)
         : m_visti(visti)
     {
-        m_pulsante = new QPushButton(this);
-        auto *eventi = new EventiControllo(this);
-        eventi->aggiungi(m_pulsante, 0);
-        connect(eventi, &EventiControllo::lostFocus, this, &Modulo::fuocoPerso);
+        m_pulsante = new PulsanteGrande(QString(), this);
+        connect(m_pulsante, &PulsanteGrande::fuocoPerso, this, &Modulo::fuocoPerso);
     }
     ~Modulo() override { FineModulo::staccaGestori(*this); }
-    QPushButton *pulsante() const { return m_pulsante; }
+    PulsanteGrande *pulsante() const { return m_pulsante; }
 
 private:
     void fuocoPerso() { m_visti << QStringLiteral("fuoco perso"); }
 
     QStringList &m_visti;
-    QPushButton *m_pulsante;
+    PulsanteGrande *m_pulsante;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/EventiControllo.h"
+#include "platform/PulsanteGrande.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,38 +9,36 @@
 
 namespace {
 
-// A window with one button the watcher knows by `indice`, and every signal the watcher gives,
+// A window with one big button, known in the record by `indice`, and everything it reports,
 // in order.
 struct Banco
 {
     explicit Banco(int indice, std::optional<int> attesaRilascio = std::nullopt)
     {
-        if (attesaRilascio)
-            e.impostaAttesaRilascio(*attesaRilascio);
-        e.aggiungi(b, indice);
-        QObject::connect(&e, &EventiControllo::keyDown, &e,
-                         [this](int i, int c) { voci << QStringLiteral("down%1:%2").arg(i).arg(c); });
-        QObject::connect(&e, &EventiControllo::keyPress, &e,
-                         [this](int i, int c) { voci << QStringLiteral("press%1:%2").arg(i).arg(c); });
-        QObject::connect(&e, &EventiControllo::keyUp, &e, [this](int i) { voci << QStringLiteral("up%1").arg(i); });
-        QObject::connect(&e, &EventiControllo::mouseDown, &e,
-                         [this](int i, Qt::MouseButton) { voci << QStringLiteral("mdown%1").arg(i); });
-        QObject::connect(&e, &EventiControllo::mouseUp, &e,
-                         [this](int i, Qt::MouseButton) { voci << QStringLiteral("mup%1").arg(i); });
+        PulsanteGrande::impostaAttesaRilascio(attesaRilascio.value_or(0));
+        const auto voce = [this, indice](const char *cosa, std::optional<int> c = std::nullopt) {
+            voci << (c ? QStringLiteral("%1%2:%3").arg(QLatin1String(cosa)).arg(indice).arg(*c)
+                       : QStringLiteral("%1%2").arg(QLatin1String(cosa)).arg(indice));
+        };
+        QObject::connect(b, &PulsanteGrande::tastoGiu, b, [voce](int c) { voce("down", c); });
+        QObject::connect(b, &PulsanteGrande::carattere, b, [voce](int c) { voce("press", c); });
+        QObject::connect(b, &PulsanteGrande::tastoSu, b, [voce] { voce("up"); });
+        QObject::connect(b, &QAbstractButton::pressed, b, [voce] { voce("mdown"); });
+        QObject::connect(b, &QAbstractButton::released, b, [voce] { voce("mup"); });
     }
+    ~Banco() { PulsanteGrande::impostaAttesaRilascio(0); }
 
     QWidget finestra;
-    QPushButton *b = new QPushButton(&finestra);
-    EventiControllo e{&finestra};
+    PulsanteGrande *b = new PulsanteGrande(QString(), &finestra);
     QStringList voci;
 };
 
 } // namespace
 
-TEST(EventiControllo, SpaceGivesKeyDownThenKeyPress)
+TEST(PulsanteGrande, SpaceGivesKeyDownThenKeyPress)
 {
     Banco banco(3);
-    QPushButton *b = banco.b;
+    PulsanteGrande *b = banco.b;
     int clic = 0;
     QObject::connect(b, &QPushButton::clicked, &banco.finestra, [&clic] { ++clic; });
     QTest::keyClick(b, Qt::Key_Space);
@@ -48,10 +46,10 @@ TEST(EventiControllo, SpaceGivesKeyDownThenKeyPress)
     EXPECT_EQ(clic, 0) << "Qt's own Space handling must not run";
 }
 
-TEST(EventiControllo, AutoRepeatRepeatsKeyDownButKeyUpComesOnlyAtTheRealRelease)
+TEST(PulsanteGrande, AutoRepeatRepeatsKeyDownButKeyUpComesOnlyAtTheRealRelease)
 {
     Banco banco(0);
-    QPushButton *b = banco.b;
+    PulsanteGrande *b = banco.b;
     QKeyEvent giu(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QKeyEvent suRipetuto(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
     QKeyEvent giuRipetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
@@ -65,23 +63,24 @@ TEST(EventiControllo, AutoRepeatRepeatsKeyDownButKeyUpComesOnlyAtTheRealRelease)
     EXPECT_EQ(banco.voci.last(), QStringLiteral("up0"));
 }
 
-TEST(EventiControllo, EveryMouseButtonPressesAndADoubleClickCountsTwice)
+TEST(PulsanteGrande, EveryMouseButtonPressesAndADoubleClickCountsTwice)
 {
     Banco banco(1);
-    QPushButton *b = banco.b;
+    PulsanteGrande *b = banco.b;
     QTest::mouseClick(b, Qt::RightButton);
     QTest::mouseClick(b, Qt::MiddleButton);
     // A real double-click arrives as press, release, double-click, release.
     QTest::mouseClick(b, Qt::LeftButton);
     QTest::mouseDClick(b, Qt::LeftButton);
+    QTest::mouseRelease(b, Qt::LeftButton);
     EXPECT_EQ(banco.voci.count(QStringLiteral("mdown1")), 4);
     EXPECT_FALSE(b->isDown());
 }
 
-TEST(EventiControllo, TabIsSwallowedAndDoesNotMoveTheFocus)
+TEST(PulsanteGrande, TabIsSwallowedAndDoesNotMoveTheFocus)
 {
     Banco banco(0);
-    QPushButton *a = banco.b;
+    PulsanteGrande *a = banco.b;
     (new QPushButton(&banco.finestra))->move(0, 40);
     banco.finestra.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&banco.finestra));
@@ -100,10 +99,10 @@ void inviaInvio(QWidget *w, QEvent::Type tipo, quint64 istante)
 }
 } // namespace
 
-TEST(EventiControlloX11, AReleaseWhosePressTwinFollowsIsARepeatNotAKeyUp)
+TEST(PulsanteGrandeX11, AReleaseWhosePressTwinFollowsIsARepeatNotAKeyUp)
 {
     Banco banco(2, 1000); // a wait long enough that only the twin press cancels the release
-    QPushButton *b = banco.b;
+    PulsanteGrande *b = banco.b;
     // A held key as X11 delivers it under load: unmarked release/press pairs, same timestamp.
     inviaInvio(b, QEvent::KeyPress, 100);
     for (quint64 istante : {500, 533, 566}) {
@@ -115,20 +114,20 @@ TEST(EventiControlloX11, AReleaseWhosePressTwinFollowsIsARepeatNotAKeyUp)
     EXPECT_EQ(banco.voci.count(QStringLiteral("down2:13")), 4);
 }
 
-TEST(EventiControlloX11, ALoneReleaseIsDeliveredAfterTheWait)
+TEST(PulsanteGrandeX11, ALoneReleaseIsDeliveredAfterTheWait)
 {
     Banco banco(0, 5);
-    QPushButton *b = banco.b;
+    PulsanteGrande *b = banco.b;
     inviaInvio(b, QEvent::KeyPress, 10);
     inviaInvio(b, QEvent::KeyRelease, 90);
     EXPECT_FALSE(banco.voci.contains(QStringLiteral("up0")));
     EXPECT_TRUE(QTest::qWaitFor([&banco] { return banco.voci.contains(QStringLiteral("up0")); }));
 }
 
-TEST(EventiControlloX11, AnotherKeyPressDeliversThePendingReleaseFirst)
+TEST(PulsanteGrandeX11, AnotherKeyPressDeliversThePendingReleaseFirst)
 {
     Banco banco(0, 1000);
-    QPushButton *b = banco.b;
+    PulsanteGrande *b = banco.b;
     inviaInvio(b, QEvent::KeyPress, 10);
     inviaInvio(b, QEvent::KeyRelease, 90);
     QKeyEvent altro(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
