@@ -213,6 +213,8 @@ enum class Ostacolo {
     // The file can be started but not finished: a limit on file size makes the writes fail
     // as a full disk does.
     DiscoPieno,
+    // The file is there, and only to be read (written as an ordinary user, as above).
+    FileSolaLettura,
 };
 
 struct CasoSenzaFile
@@ -225,6 +227,8 @@ struct CasoSenzaFile
     // null: no message.
     const char *messaggio;
     const char *nominato;
+    // A class set rather than one sheet.
+    bool serie = false;
 };
 
 using righe::PrintTo;
@@ -232,6 +236,14 @@ using righe::PrintTo;
 const char *const cartellaNonScrivibile
     = "La scheda non è stata salvata: non si può scrivere nella cartella\n%1\n"
       "Scegli un'altra cartella.";
+const char *const cartellaInesistente = "La scheda non è stata salvata: la cartella\n%1\nnon "
+                                        "esiste.\nScegli un'altra cartella.";
+const char *const schedeCartellaInesistente = "Le schede non sono state salvate: la cartella\n"
+                                              "%1\nnon esiste.\nScegli un'altra cartella.";
+const char *const fileAlPostoDiCartella = "La scheda non è stata salvata: al posto di una "
+                                          "cartella c'è il file\n%1\nScegli un'altra cartella.";
+const char *const fileSolaLettura = "La scheda non è stata salvata: il file\n%1\nè di sola "
+                                    "lettura.\nScegli un altro nome o un'altra cartella.";
 const char *const discoPieno = "La scheda non è stata salvata: il file\n%1\nnon si è potuto "
                                "scrivere per intero (forse il disco è pieno).\nLibera spazio o "
                                "scegli un'altra cartella.";
@@ -279,6 +291,8 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
     Schede::generaTutti(*modulo);
     const std::vector<int> prima = contenuto(modulo->modello());
     prova.sceltaFile.risposta = sotto(caso.risposta);
+    const bool comeUtente = caso.ostacolo == Ostacolo::CartellaSolaLettura
+        || caso.ostacolo == Ostacolo::FileSolaLettura;
 
     // A file where a path would need a folder.
     {
@@ -287,37 +301,41 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
     }
     // A worksheet saved there before, which a failed save must leave as it was.
     const QByteArray vecchia("%PDF-1.4 la scheda di ieri");
-    if (caso.ostacolo != Ostacolo::Nessuno) {
+    if (comeUtente || caso.ostacolo == Ostacolo::DiscoPieno) {
         QDir(cartella.path()).mkdir(QStringLiteral("sola"));
         QFile file(prova.sceltaFile.risposta);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(vecchia), vecchia.size());
     }
-    if (caso.ostacolo == Ostacolo::CartellaSolaLettura) {
-        ASSERT_TRUE(QFile::setPermissions(cartella.path(), QFile::ReadOwner | QFile::WriteOwner
-                                                               | QFile::ExeOwner | QFile::ReadOther
-                                                               | QFile::ExeOther));
+    if (comeUtente) {
+        // For everyone alike: the ordinary user keeps root's group.
+        const auto leggere = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto entrare = leggere | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const auto scrivere = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        const bool file = caso.ostacolo == Ostacolo::FileSolaLettura;
+        ASSERT_TRUE(QFile::setPermissions(cartella.path(), entrare | QFile::WriteOwner));
         ASSERT_TRUE(QFile::setPermissions(cartella.filePath(QStringLiteral("sola")),
-                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                              | QFile::ExeOther));
+                                          file ? entrare | scrivere : entrare));
+        ASSERT_TRUE(!file || QFile::setPermissions(prova.sceltaFile.risposta, leggere));
     }
     const auto primaDelSalvataggio = fotografia(cartella.path());
 
     {
         std::optional<ComeUtenteComune> utente;
         std::optional<DiscoQuasiPieno> disco;
-        if (caso.ostacolo == Ostacolo::CartellaSolaLettura)
+        if (comeUtente)
             utente.emplace();
         if (caso.ostacolo == Ostacolo::DiscoPieno)
             disco.emplace();
-        ASSERT_TRUE(Schede::premiVoce(*modulo, voceSalva));
+        ASSERT_TRUE(caso.serie ? Schede::serieDalMenu(*modulo, 2, voceSalva)
+                               : Schede::premiVoce(*modulo, voceSalva));
     }
 
     EXPECT_EQ(prova.sceltaFile.proposte.size(), 1);
     const QStringList attesi = caso.messaggio
         ? QStringList{QString::fromUtf8(caso.messaggio).arg(QDir::toNativeSeparators(sotto(caso.nominato)))}
         : QStringList{};
-    EXPECT_EQ(prova.avvisi.messaggi, attesi);
+    EXPECT_EQ(prova.avvisi.messaggi, attesi) << prova.avvisi.messaggi.join(u'|').toStdString();
     // Not a byte more or less on disk: no half file, no leftover, the old file whole.
     EXPECT_EQ(fotografia(cartella.path()), primaDelSalvataggio);
     if (caso.ostacolo == Ostacolo::Nessuno) {
@@ -336,12 +354,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoSenzaFile{"cartellaSolaLettura", "sola/scheda.pdf", Ostacolo::CartellaSolaLettura,
                       cartellaNonScrivibile, "sola"},
+        CasoSenzaFile{"fileSolaLettura", "sola/scheda.pdf", Ostacolo::FileSolaLettura,
+                      fileSolaLettura, "sola/scheda.pdf"},
         CasoSenzaFile{"discoPieno", "sola/scheda.pdf", Ostacolo::DiscoPieno, discoPieno,
                       "sola/scheda.pdf"},
         CasoSenzaFile{"cartellaInesistente", "manca/scheda.pdf", Ostacolo::Nessuno,
-                      cartellaNonScrivibile, "manca"},
+                      cartellaInesistente, "manca"},
+        CasoSenzaFile{"schedePerLaClasseInCartellaInesistente", "manca/classe.pdf",
+                      Ostacolo::Nessuno, schedeCartellaInesistente, "manca", true},
         CasoSenzaFile{"sottoUnFileNonUnaCartella", "unfile/scheda.pdf", Ostacolo::Nessuno,
-                      cartellaNonScrivibile, "unfile"},
+                      fileAlPostoDiCartella, "unfile"},
         CasoSenzaFile{"dialogoAnnullato", "", Ostacolo::Nessuno, nullptr, nullptr}),
     righe::perNome);
 
