@@ -6,13 +6,16 @@
 #include "platform/SuperficieStampaQt.h"
 #include "support/Righe.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -202,7 +205,7 @@ TEST_P(SalvaPdf, AClassSetIsOneFileOfMarkedPagesWithTheirTextAsText)
 
 INSTANTIATE_TEST_SUITE_P(Tipi, SalvaPdf, ::testing::ValuesIn(Schede::tutti), Schede::nomeCaso);
 
-// A file that cannot be written, or no file chosen at all.
+// A file that cannot be written, no file chosen at all, or a new account's first save.
 
 // What stands in the way of the file.
 enum class Ostacolo {
@@ -215,9 +218,12 @@ enum class Ostacolo {
     DiscoPieno,
     // The file is there, and only to be read (written as an ordinary user, as above).
     FileSolaLettura,
+    // A new account, its home "casa" under the test's folder with nothing in it yet: the
+    // system's dialog is shown and its proposed name taken as it is.
+    AccountNuovo,
 };
 
-struct CasoSenzaFile
+struct CasoDove
 {
     const char *nome;
     // The answer of the dialog, under the test's folder unless absolute; empty: cancelled.
@@ -229,6 +235,8 @@ struct CasoSenzaFile
     const char *nominato;
     // A class set rather than one sheet.
     bool serie = false;
+    // The file the save leaves, under the test's folder; null: none.
+    const char *salvato = nullptr;
 };
 
 using righe::PrintTo;
@@ -262,10 +270,27 @@ std::map<QString, QByteArray> fotografia(const QString &cartella)
     return risultato;
 }
 
-class SalvaPdfSenzaFile : public ::testing::TestWithParam<CasoSenzaFile>
+// Makes `casa` this process's home, empty and with the XDG folders at their defaults under it,
+// as a new account's; `passi` then takes the name the system's save dialog proposes, once it is up.
+void accountNuovo(const QString &casa, QTimer &passi)
+{
+    QDir().mkpath(casa);
+    qputenv("HOME", QFile::encodeName(casa));
+    for (const char *v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(v);
+    QObject::connect(&passi, &QTimer::timeout, &passi, [&passi] {
+        if (auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            passi.stop();
+            QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+        }
+    });
+    passi.start(20);
+}
+
+class SalvaPdfDove : public ::testing::TestWithParam<CasoDove>
 {
 protected:
-    ~SalvaPdfSenzaFile() override
+    ~SalvaPdfDove() override
     {
         // Writable again, so the temporary folder goes away whoever runs the test.
         QFile::setPermissions(cartella.filePath(QStringLiteral("sola")),
@@ -282,9 +307,9 @@ protected:
     QTemporaryDir cartella;
 };
 
-TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
+TEST_P(SalvaPdfDove, SaysWhatAndWhereAndLeavesOnlyTheSavedFileAndTheWorksheetAsItWas)
 {
-    const CasoSenzaFile &caso = GetParam();
+    const CasoDove &caso = GetParam();
     if (caso.ostacolo != Ostacolo::Nessuno && !Ostacoli::disponibili())
         GTEST_SKIP() << "il sistema non sa porre questo ostacolo a un solo programma";
     std::unique_ptr<ModuloScheda> modulo(Schede::apri(*prova, *prova.dialogo, Tipo::Aggiungi));
@@ -318,6 +343,11 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
                                           file ? entrare | scrivere : entrare));
         ASSERT_TRUE(!file || QFile::setPermissions(prova.sceltaFile.risposta, leggere));
     }
+    QTimer risposta;
+    if (caso.ostacolo == Ostacolo::AccountNuovo) {
+        accountNuovo(cartella.filePath(QStringLiteral("casa")), risposta);
+        prova.sceltaFile.dialogoVero = true;
+    }
     const auto primaDelSalvataggio = fotografia(cartella.path());
 
     {
@@ -336,8 +366,15 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
         ? QStringList{QString::fromUtf8(caso.messaggio).arg(QDir::toNativeSeparators(sotto(caso.nominato)))}
         : QStringList{};
     EXPECT_EQ(prova.avvisi.messaggi, attesi) << prova.avvisi.messaggi.join(u'|').toStdString();
-    // Not a byte more or less on disk: no half file, no leftover, the old file whole.
-    EXPECT_EQ(fotografia(cartella.path()), primaDelSalvataggio);
+    // Not a byte more or less on disk: no half file, no leftover, the old file whole; a file
+    // saved, with the folder made for it, and nothing else.
+    auto dopo = fotografia(cartella.path());
+    if (caso.salvato) {
+        EXPECT_TRUE(dopo[sotto(caso.salvato)].startsWith("%PDF-"));
+        dopo.erase(sotto(caso.salvato));
+        dopo.erase(QFileInfo(sotto(caso.salvato)).absolutePath());
+    }
+    EXPECT_EQ(dopo, primaDelSalvataggio);
     if (caso.ostacolo == Ostacolo::Nessuno) {
         EXPECT_FALSE(QFile::exists(prova.sceltaFile.risposta));
     }
@@ -350,21 +387,23 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, SalvaPdfSenzaFile,
+    Casi, SalvaPdfDove,
     ::testing::Values(
-        CasoSenzaFile{"cartellaSolaLettura", "sola/scheda.pdf", Ostacolo::CartellaSolaLettura,
+        CasoDove{"cartellaSolaLettura", "sola/scheda.pdf", Ostacolo::CartellaSolaLettura,
                       cartellaNonScrivibile, "sola"},
-        CasoSenzaFile{"fileSolaLettura", "sola/scheda.pdf", Ostacolo::FileSolaLettura,
+        CasoDove{"fileSolaLettura", "sola/scheda.pdf", Ostacolo::FileSolaLettura,
                       fileSolaLettura, "sola/scheda.pdf"},
-        CasoSenzaFile{"discoPieno", "sola/scheda.pdf", Ostacolo::DiscoPieno, discoPieno,
+        CasoDove{"discoPieno", "sola/scheda.pdf", Ostacolo::DiscoPieno, discoPieno,
                       "sola/scheda.pdf"},
-        CasoSenzaFile{"cartellaInesistente", "manca/scheda.pdf", Ostacolo::Nessuno,
+        CasoDove{"cartellaInesistente", "manca/scheda.pdf", Ostacolo::Nessuno,
                       cartellaInesistente, "manca"},
-        CasoSenzaFile{"schedePerLaClasseInCartellaInesistente", "manca/classe.pdf",
+        CasoDove{"schedePerLaClasseInCartellaInesistente", "manca/classe.pdf",
                       Ostacolo::Nessuno, schedeCartellaInesistente, "manca", true},
-        CasoSenzaFile{"sottoUnFileNonUnaCartella", "unfile/scheda.pdf", Ostacolo::Nessuno,
+        CasoDove{"sottoUnFileNonUnaCartella", "unfile/scheda.pdf", Ostacolo::Nessuno,
                       fileAlPostoDiCartella, "unfile"},
-        CasoSenzaFile{"dialogoAnnullato", "", Ostacolo::Nessuno, nullptr, nullptr}),
+        CasoDove{"dialogoAnnullato", "", Ostacolo::Nessuno, nullptr, nullptr},
+        CasoDove{"accountNuovo", "", Ostacolo::AccountNuovo, nullptr, nullptr, false,
+                      "casa/Documents/scheda-aggiungi-2026-12-09.pdf"}),
     righe::perNome);
 
 } // namespace
