@@ -79,8 +79,7 @@ struct CasoGuasto
     Tipo tipo;
     std::function<bool(CupsPrivato &, const QString &)> guasta;
     std::function<bool(CupsPrivato &, const QString &)> ripara;
-    // Under the message, what the teacher can do, with %1 the reason the server was given;
-    // empty when the system does not tell why.
+    // Under the message, %1 the reason the queue was given; empty: the system tells no cause.
     const char *spiegazione;
 };
 
@@ -340,8 +339,7 @@ struct CasoSenzaStampanti
 {
     const char *nome;
     bool (CupsPrivato::*prepara)();
-    // Under the message; empty when the system does not tell why.
-    const char *spiegazione;
+    const char *spiegazione; // as above
 };
 
 class SenzaStampanti : public GuastiCups, public ::testing::WithParamInterface<CasoSenzaStampanti>

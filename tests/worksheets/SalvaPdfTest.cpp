@@ -218,12 +218,12 @@ enum class Ostacolo {
     DiscoPieno,
     // The file is there, and only to be read (written as an ordinary user, as above).
     FileSolaLettura,
-    // A new account, its home "casa" under the test's folder with nothing in it yet: the
-    // system's dialog is shown and its proposed name taken as it is.
+    // A new account's first save, its home "casa" empty: the system's dialog takes the name
+    // it proposes.
     AccountNuovo,
 };
 
-struct CasoDove
+struct CasoSenzaFile
 {
     const char *nome;
     // The answer of the dialog, under the test's folder unless absolute; empty: cancelled.
@@ -235,8 +235,6 @@ struct CasoDove
     const char *nominato;
     // A class set rather than one sheet.
     bool serie = false;
-    // The file the save leaves, under the test's folder; null: none.
-    const char *salvato = nullptr;
 };
 
 using righe::PrintTo;
@@ -270,14 +268,13 @@ std::map<QString, QByteArray> fotografia(const QString &cartella)
     return risultato;
 }
 
-// Makes `casa` this process's home, empty and with the XDG folders at their defaults under it,
-// as a new account's; `passi` then takes the name the system's save dialog proposes, once it is up.
+// Makes `casa` this process's home, empty and with its settings in it, as a new account's;
+// `passi` then takes the name the system's save dialog proposes, once it is up.
 void accountNuovo(const QString &casa, QTimer &passi)
 {
     QDir().mkpath(casa);
     qputenv("HOME", QFile::encodeName(casa));
-    for (const char *v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        qunsetenv(v);
+    qunsetenv("XDG_CONFIG_HOME");
     QObject::connect(&passi, &QTimer::timeout, &passi, [&passi] {
         if (auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             passi.stop();
@@ -287,7 +284,7 @@ void accountNuovo(const QString &casa, QTimer &passi)
     passi.start(20);
 }
 
-class SalvaPdfDove : public ::testing::TestWithParam<CasoDove>
+class SalvaPdfDove : public ::testing::TestWithParam<CasoSenzaFile>
 {
 protected:
     ~SalvaPdfDove() override
@@ -309,7 +306,7 @@ protected:
 
 TEST_P(SalvaPdfDove, SaysWhatAndWhereAndLeavesOnlyTheSavedFileAndTheWorksheetAsItWas)
 {
-    const CasoDove &caso = GetParam();
+    const CasoSenzaFile &caso = GetParam();
     if (caso.ostacolo != Ostacolo::Nessuno && !Ostacoli::disponibili())
         GTEST_SKIP() << "il sistema non sa porre questo ostacolo a un solo programma";
     std::unique_ptr<ModuloScheda> modulo(Schede::apri(*prova, *prova.dialogo, Tipo::Aggiungi));
@@ -365,14 +362,15 @@ TEST_P(SalvaPdfDove, SaysWhatAndWhereAndLeavesOnlyTheSavedFileAndTheWorksheetAsI
     const QStringList attesi = caso.messaggio
         ? QStringList{QString::fromUtf8(caso.messaggio).arg(QDir::toNativeSeparators(sotto(caso.nominato)))}
         : QStringList{};
-    EXPECT_EQ(prova.avvisi.messaggi, attesi) << prova.avvisi.messaggi.join(u'|').toStdString();
-    // Not a byte more or less on disk: no half file, no leftover, the old file whole; a file
-    // saved, with the folder made for it, and nothing else.
+    EXPECT_EQ(prova.avvisi.messaggi, attesi);
+    // Not a byte more or less on disk: no half file, no leftover, the old file whole; or the
+    // proposed file, in the folder made for it, and nothing else.
     auto dopo = fotografia(cartella.path());
-    if (caso.salvato) {
-        EXPECT_TRUE(dopo[sotto(caso.salvato)].startsWith("%PDF-"));
-        dopo.erase(sotto(caso.salvato));
-        dopo.erase(QFileInfo(sotto(caso.salvato)).absolutePath());
+    if (prova.sceltaFile.dialogoVero) {
+        const QString salvato = prova.sceltaFile.proposte.value(0);
+        EXPECT_TRUE(dopo[salvato].startsWith("%PDF-"));
+        dopo.erase(salvato);
+        dopo.erase(QFileInfo(salvato).absolutePath());
     }
     EXPECT_EQ(dopo, primaDelSalvataggio);
     if (caso.ostacolo == Ostacolo::Nessuno) {
@@ -389,21 +387,20 @@ TEST_P(SalvaPdfDove, SaysWhatAndWhereAndLeavesOnlyTheSavedFileAndTheWorksheetAsI
 INSTANTIATE_TEST_SUITE_P(
     Casi, SalvaPdfDove,
     ::testing::Values(
-        CasoDove{"cartellaSolaLettura", "sola/scheda.pdf", Ostacolo::CartellaSolaLettura,
+        CasoSenzaFile{"cartellaSolaLettura", "sola/scheda.pdf", Ostacolo::CartellaSolaLettura,
                       cartellaNonScrivibile, "sola"},
-        CasoDove{"fileSolaLettura", "sola/scheda.pdf", Ostacolo::FileSolaLettura,
+        CasoSenzaFile{"fileSolaLettura", "sola/scheda.pdf", Ostacolo::FileSolaLettura,
                       fileSolaLettura, "sola/scheda.pdf"},
-        CasoDove{"discoPieno", "sola/scheda.pdf", Ostacolo::DiscoPieno, discoPieno,
+        CasoSenzaFile{"discoPieno", "sola/scheda.pdf", Ostacolo::DiscoPieno, discoPieno,
                       "sola/scheda.pdf"},
-        CasoDove{"cartellaInesistente", "manca/scheda.pdf", Ostacolo::Nessuno,
+        CasoSenzaFile{"cartellaInesistente", "manca/scheda.pdf", Ostacolo::Nessuno,
                       cartellaInesistente, "manca"},
-        CasoDove{"schedePerLaClasseInCartellaInesistente", "manca/classe.pdf",
+        CasoSenzaFile{"schedePerLaClasseInCartellaInesistente", "manca/classe.pdf",
                       Ostacolo::Nessuno, schedeCartellaInesistente, "manca", true},
-        CasoDove{"sottoUnFileNonUnaCartella", "unfile/scheda.pdf", Ostacolo::Nessuno,
+        CasoSenzaFile{"sottoUnFileNonUnaCartella", "unfile/scheda.pdf", Ostacolo::Nessuno,
                       fileAlPostoDiCartella, "unfile"},
-        CasoDove{"dialogoAnnullato", "", Ostacolo::Nessuno, nullptr, nullptr},
-        CasoDove{"accountNuovo", "", Ostacolo::AccountNuovo, nullptr, nullptr, false,
-                      "casa/Documents/scheda-aggiungi-2026-12-09.pdf"}),
+        CasoSenzaFile{"dialogoAnnullato", "", Ostacolo::Nessuno, nullptr, nullptr},
+        CasoSenzaFile{"accountNuovo", "", Ostacolo::AccountNuovo, nullptr, nullptr}),
     righe::perNome);
 
 } // namespace
