@@ -44,10 +44,11 @@ bool FilePdf::scrivi(const QByteArray &pdf)
 void FilePdf::perCheNonSiApre()
 {
     // QSaveFile says only that it could not start; the path itself tells why, on any system.
-    // The nearest folder of the path that is there, from the file's own upward.
+    // The nearest folder of the path that is there, from the file's own upward to the root at
+    // most (the one that is its own folder).
     const QFileInfo file(m_percorso);
     QFileInfo presente(file.absolutePath());
-    while (!presente.exists() && !presente.isRoot())
+    while (!presente.exists() && presente.absolutePath() != presente.absoluteFilePath())
         presente.setFile(presente.absolutePath());
     if (presente.exists() && !presente.isDir()) {
         m_esito = Esito::FileAlPostoDiCartella;

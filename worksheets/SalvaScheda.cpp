@@ -55,7 +55,7 @@ QString messaggioErrore(const FilePdf &file, bool serie)
         causa = QStringLiteral("non si può scrivere nella cartella\n%1\nScegli un'altra "
                                "cartella.");
         break;
-    default:
+    default: // not written whole, or the page failed before anything was written
         causa = QStringLiteral("il file\n%1\nnon si è potuto scrivere per intero (forse il disco "
                                "è pieno).\nLibera spazio o scegli un'altra cartella.");
         break;
