@@ -49,7 +49,7 @@ constexpr int dpiStampa = 300;
 class AvvisiMuti : public Avvisi
 {
 public:
-    void mostra(QWidget *, const QString &) override { ++conteggio; }
+    void mostra(QWidget *, const QString &, const QString & = QString()) override { ++conteggio; }
     int conteggio = 0;
 };
 

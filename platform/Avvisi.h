@@ -10,5 +10,8 @@ class Avvisi
 {
 public:
     virtual ~Avvisi() = default;
-    virtual void mostra(QWidget *genitore, const QString &testo);
+    // spiegazione, when there is one, goes under the text as the box's informative text: what
+    // the user can do about it.
+    virtual void mostra(QWidget *genitore, const QString &testo,
+                        const QString &spiegazione = QString());
 };

@@ -16,12 +16,8 @@ constexpr int puntiPerPollice = 300;
 
 FilePdf::FilePdf(QString percorso)
     : m_percorso(std::move(percorso))
+    , m_nominato(QDir::toNativeSeparators(m_percorso))
 {
-}
-
-QString FilePdf::cartella() const
-{
-    return QDir::toNativeSeparators(QFileInfo(m_percorso).absolutePath());
 }
 
 std::unique_ptr<SuperficieStampa> FilePdf::apriDocumento(const QString &titolo)
@@ -37,10 +33,34 @@ bool FilePdf::scrivi(const QByteArray &pdf)
     // on any failure the half-written copy is removed.
     QSaveFile file(m_percorso);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_esito = Esito::CartellaNonScrivibile;
+        perCheNonSiApre();
         return false;
     }
     const bool scritto = file.write(pdf) == pdf.size() && file.commit();
     m_esito = scritto ? Esito::Scritto : Esito::ScritturaFallita;
     return scritto;
+}
+
+void FilePdf::perCheNonSiApre()
+{
+    // QSaveFile says only that it could not start; the path itself tells why, on any system.
+    // The nearest folder of the path that is there, from the file's own upward to the root at
+    // most (the one that is its own folder).
+    const QFileInfo file(m_percorso);
+    QFileInfo presente(file.absolutePath());
+    while (!presente.exists() && presente.absolutePath() != presente.absoluteFilePath())
+        presente.setFile(presente.absolutePath());
+    if (presente.exists() && !presente.isDir()) {
+        m_esito = Esito::FileAlPostoDiCartella;
+        m_nominato = QDir::toNativeSeparators(presente.absoluteFilePath());
+    } else if (presente.absoluteFilePath() != file.absolutePath()) {
+        m_esito = Esito::CartellaInesistente;
+        m_nominato = QDir::toNativeSeparators(file.absolutePath());
+    } else if (presente.isWritable() && file.exists() && !file.isWritable()) {
+        // Only the file stands in the way: another name in the same folder would do.
+        m_esito = Esito::FileSolaLettura;
+    } else {
+        m_esito = Esito::CartellaNonScrivibile;
+        m_nominato = QDir::toNativeSeparators(file.absolutePath());
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GuastoStampa.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -25,4 +27,7 @@ public:
     // A document on the named printer, or nullptr when that printer cannot take one
     // (unknown name, no printer, printer refusing jobs).
     virtual std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome) = 0;
+    // Why the named printer cannot take a document now, as the system tells it: asked once a
+    // print has failed.
+    virtual GuastoStampa guasto(const QString & /*nome*/) const { return {}; }
 };

@@ -304,6 +304,27 @@ bool codaSulServer(cups_dest_t *d)
     return http != nullptr && cupsGetOption("printer-uri-supported", d->num_options, d->options);
 }
 
+// The words the server keeps for a queue that refuses jobs (the reason given to cupsreject or
+// lpadmin, or its own), empty when it has none.
+QString motivoRifiuto(http_t *http, const cups_dest_t *d)
+{
+    const char *uri = cupsGetOption("printer-uri-supported", d->num_options, d->options);
+    if (!uri)
+        return {};
+    ipp_t *richiesta = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(richiesta, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state-message");
+    ipp_t *risposta = cupsDoRequest(http, richiesta, "/");
+    QString motivo;
+    if (risposta) {
+        if (ipp_attribute_t *a = ippFindAttribute(risposta, "printer-state-message", IPP_TAG_TEXT))
+            motivo = daCups(ippGetString(a, 0, nullptr)).trimmed();
+        ippDelete(risposta);
+    }
+    return motivo;
+}
+
 // What lp sends along with a job on this destination: every option the destination keeps (the
 // printer's defaults, then the user's saved ones, an instance's own over its queue's), the job
 // itself setting none.
@@ -341,4 +362,22 @@ std::unique_ptr<SuperficieStampa> StampantiCups::apriDocumento(const QString &no
         [coda, titolo, opzioni](const QByteArray &pdf) {
             return inviaLavoro(coda, titolo, pdf, opzioni);
         });
+}
+
+GuastoStampa StampantiCups::guasto(const QString &nome) const
+{
+    // The server as it is now: a print that failed since the document was opened (the queue
+    // removed or set to refuse jobs meanwhile) is told the same way.
+    const Connessione connessione;
+    const Destinazioni destinazioni(connessione);
+    if (!connessione)
+        return {};
+    if (destinazioni.numero == 0)
+        return {GuastoStampa::Causa::NessunaStampante, {}};
+    cups_dest_t *d = destinazioni.cerca(nome);
+    if (!d)
+        return {nome.isEmpty() ? GuastoStampa::Causa::Ignota : GuastoStampa::Causa::StampanteTolta, {}};
+    if (!prendeLavori(d))
+        return {GuastoStampa::Causa::RifiutaLavori, motivoRifiuto(connessione.http(), d)};
+    return {};
 }

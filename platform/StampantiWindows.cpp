@@ -63,3 +63,15 @@ std::unique_ptr<SuperficieStampa> StampantiWindows::apriDocumento(const QString 
         return nullptr;
     return documento;
 }
+
+GuastoStampa StampantiWindows::guasto(const QString &nome) const
+{
+    // The spooler's list now: no printer at all, or not this one any more. (A spooler that is
+    // not running lists none, as the printer dialog then shows too.)
+    const QStringList tutte = nomi();
+    if (tutte.isEmpty())
+        return {GuastoStampa::Causa::NessunaStampante, {}};
+    if (!nome.isEmpty() && !tutte.contains(nome))
+        return {GuastoStampa::Causa::StampanteTolta, {}};
+    return {};
+}

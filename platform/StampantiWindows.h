@@ -5,7 +5,7 @@
 // Windows's printers, as the print spooler lists them (local ones and connections to shared
 // ones), the default being the user's. A document is one spooler job, drawn through GDI
 // (SuperficieStampaGdi). A printer the spooler does not know opens no document, and with no
-// printer nothing is printed anywhere else instead.
+// printer nothing is printed anywhere else instead; the spooler's list then tells which it is.
 class StampantiWindows : public Stampanti
 {
 public:
@@ -14,6 +14,7 @@ public:
     QStringList nomi() const override;
     QString predefinita() const override;
     std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome) override;
+    GuastoStampa guasto(const QString &nome) const override;
 
     const QString &titoloLavoro() const { return m_titoloLavoro; }
 

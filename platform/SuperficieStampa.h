@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GuastoStampa.h"
+
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -32,4 +34,7 @@ public:
     virtual bool nuovaPagina() { return false; }
     virtual bool fineDocumento() = 0;
     virtual void annulla() = 0;
+    // Why the document failed, when the printer's answer told (a job it refused); Ignota
+    // otherwise, and the printers are asked instead.
+    virtual GuastoStampa guasto() const { return {}; }
 };

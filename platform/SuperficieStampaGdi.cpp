@@ -249,8 +249,10 @@ bool SuperficieStampaGdi::fineDocumento()
         return false;
     }
     // A printer that refuses the job shows it here: the spooler does not take the document.
-    if (EndDoc(m_dc) <= 0)
+    if (EndDoc(m_dc) <= 0) {
+        m_guasto.causa = GuastoStampa::Causa::RifiutaLavori;
         return false;
+    }
     if (lavoroPreso())
         return true;
     ritiraLavoro();

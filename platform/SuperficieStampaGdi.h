@@ -42,6 +42,7 @@ public:
     bool nuovaPagina() override;
     bool fineDocumento() override;
     void annulla() override;
+    GuastoStampa guasto() const override { return m_guasto; }
 
 private:
     int inPunti(double twips) const;
@@ -66,4 +67,5 @@ private:
     double m_scala = 1.0;
     QPointF m_posizioneTwips;
     bool m_chiuso = false;
+    GuastoStampa m_guasto;
 };

@@ -14,6 +14,7 @@
 #include "platform/Aspetto.h"
 #include "platform/Avvisi.h"
 #include "platform/FineModulo.h"
+#include "platform/GuastoStampa.h"
 #include "platform/InSottofondo.h"
 #include "platform/Interruzione.h"
 #include "platform/Voce.h"
@@ -36,6 +37,31 @@ constexpr std::chrono::seconds tempoMassimoStampa{60};
 constexpr std::chrono::seconds tempoMassimoSalvataggio{600};
 const QString salvataggioInCorso = QStringLiteral("Salvataggio in corso…");
 const QColor coloreTitolo(192, 0, 0);
+
+// What the teacher can do about a failed print on `stampante`, when the system tells why; empty
+// otherwise. The printer is chosen again with the forms' "Seleziona stampante".
+QString spiegazioneStampa(const QString &stampante, const GuastoStampa &guasto)
+{
+    switch (guasto.causa) {
+    case GuastoStampa::Causa::NessunaStampante:
+        return QStringLiteral("Nel computer non è installata nessuna stampante: installane una, "
+                              "poi stampa di nuovo.");
+    case GuastoStampa::Causa::RifiutaLavori: {
+        QString testo = QStringLiteral("La stampante «%1» non accetta stampe.").arg(stampante);
+        if (!guasto.motivo.isEmpty())
+            testo += QStringLiteral("\nMotivo indicato dal sistema: %1").arg(guasto.motivo);
+        return testo + QStringLiteral("\nChiedi di riattivarla a chi cura le stampanti, oppure "
+                                      "scegline un'altra con «Seleziona stampante».");
+    }
+    case GuastoStampa::Causa::StampanteTolta:
+        return QStringLiteral("La stampante «%1» non è più installata.\nScegline un'altra con "
+                              "«Seleziona stampante».")
+            .arg(stampante);
+    case GuastoStampa::Causa::Ignota:
+        break;
+    }
+    return {};
+}
 }
 
 ModuloScheda::ModuloScheda(Contesto &contesto, DialogoStampante &dialogo,
@@ -180,10 +206,11 @@ void ModuloScheda::stampaSerie(int quante)
         StampaInCorso::testoStampa, tempoMassimoStampa,
         [&stampanti = m_contesto.stampanti(), stampante = m_contesto.stampanteCorrente(),
          pagine = pagineSerie(quante)] {
-            return StampaScheda::stampaSerie(stampanti, stampante, pagine)
-                    == StampaScheda::Esito::Stampata
-                ? QString()
-                : problemaStampa;
+            GuastoStampa guasto;
+            if (StampaScheda::stampaSerie(stampanti, stampante, pagine, &guasto)
+                == StampaScheda::Esito::Stampata)
+                return Avviso{};
+            return Avviso{problemaStampa, spiegazioneStampa(stampante, guasto)};
         },
         problemaStampa);
 }
@@ -199,7 +226,7 @@ void ModuloScheda::salvaSerie(int quante)
     inSottofondo(
         salvataggioInCorso, tempoMassimoSalvataggio,
         [percorso, pagine = pagineSerie(quante)] {
-            return SalvaScheda::scriviSerie(percorso, pagine).messaggio;
+            return Avviso{SalvaScheda::scriviSerie(percorso, pagine).messaggio, {}};
         },
         QString());
 }
@@ -271,9 +298,11 @@ void ModuloScheda::stampaPagina(const QString &messaggioIncompleta)
         StampaInCorso::testoStampa, tempoMassimoStampa,
         [&stampanti = m_contesto.stampanti(), stampante = m_contesto.stampanteCorrente(),
          pagina = contenutoPagina()] {
-            return StampaScheda::stampa(stampanti, stampante, pagina) == StampaScheda::Esito::Stampata
-                ? QString()
-                : problemaStampa;
+            GuastoStampa guasto;
+            if (StampaScheda::stampa(stampanti, stampante, pagina, &guasto)
+                == StampaScheda::Esito::Stampata)
+                return Avviso{};
+            return Avviso{problemaStampa, spiegazioneStampa(stampante, guasto)};
         },
         problemaStampa);
 }
@@ -287,29 +316,29 @@ void ModuloScheda::inSottofondo(const QString &attesa, std::chrono::seconds limi
     m_stampaInCorso = new StampaInCorso(this, m_interruzione, attesa);
     StampaInCorso *corsa = m_stampaInCorso;
     connect(corsa, &StampaInCorso::annullata, this,
-            [this, seAnnullata] { concludiStampa(seAnnullata); });
+            [this, seAnnullata] { concludiStampa({seAnnullata, {}}); });
     InSottofondo::esegui(
         corsa,
         [interruzione = m_interruzione, lavoro = std::move(lavoro)] {
             const Interruzione::Ambito ambito(*interruzione);
             return lavoro();
         },
-        [this, corsa](const QString &messaggio) {
+        [this, corsa](const Avviso &avviso) {
             // Work given up with "Annulla" has been dealt with already.
             if (m_stampaInCorso == corsa)
-                concludiStampa(messaggio);
+                concludiStampa(avviso);
         });
 }
 
-void ModuloScheda::concludiStampa(const QString &messaggio)
+void ModuloScheda::concludiStampa(const Avviso &avviso)
 {
     StampaInCorso *corsa = m_stampaInCorso;
     m_stampaInCorso = nullptr;
     corsa->termina();
     corsa->deleteLater();
     m_interruzione.reset();
-    if (!messaggio.isEmpty())
-        m_contesto.avvisi().mostra(this, messaggio);
+    if (!avviso.testo.isEmpty())
+        m_contesto.avvisi().mostra(this, avviso.testo, avviso.spiegazione);
     Q_EMIT stampaConclusa();
 }
 

@@ -101,13 +101,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What the user is told when the work is over: nothing when testo is empty; spiegazione,
+    // under it, what can be done about it.
+    struct Avviso
+    {
+        QString testo;
+        QString spiegazione;
+    };
     // Runs lavoro on a worker while the form waits, painted but deaf, behind a window that says
-    // attesa if it takes long; lavoro answers the message for the user, empty when all went
+    // attesa if it takes long; lavoro answers what the user is told, nothing when all went
     // well. "Annulla" in that window gives the work up and shows seAnnullata, if anything.
-    using Lavoro = std::function<QString()>;
+    using Lavoro = std::function<Avviso()>;
     void inSottofondo(const QString &attesa, std::chrono::seconds limite, Lavoro lavoro,
                       const QString &seAnnullata);
-    void concludiStampa(const QString &messaggio);
+    void concludiStampa(const Avviso &avviso);
     void apriDialogoSerie();
     // quante different worksheets of this kind, drawn afresh, as the pages they print.
     std::vector<ContenutoPagina> pagineSerie(int quante) const;

@@ -32,17 +32,35 @@ QString nomeTipo(ModelloScheda::Tipo tipo)
     return QStringLiteral("togli");
 }
 
-// What went wrong and where, in words a teacher can act on.
-QString messaggioErrore(const FilePdf &file)
+// What went wrong and where, in words a teacher can act on; a class set is spoken of in the
+// plural.
+QString messaggioErrore(const FilePdf &file, bool serie)
 {
-    if (file.esito() == FilePdf::Esito::CartellaNonScrivibile)
-        return QStringLiteral("La scheda non è stata salvata: non si può scrivere nella "
-                              "cartella\n%1\nScegli un'altra cartella.")
-            .arg(file.cartella());
-    return QStringLiteral("La scheda non è stata salvata: il file\n%1\nnon si è potuto scrivere "
-                          "per intero (forse il disco è pieno).\nLibera spazio o scegli "
-                          "un'altra cartella.")
-        .arg(QDir::toNativeSeparators(file.percorso()));
+    const QString nonSalvata = serie ? QStringLiteral("Le schede non sono state salvate: ")
+                                     : QStringLiteral("La scheda non è stata salvata: ");
+    QString causa;
+    switch (file.esito()) {
+    case FilePdf::Esito::CartellaInesistente:
+        causa = QStringLiteral("la cartella\n%1\nnon esiste.\nScegli un'altra cartella.");
+        break;
+    case FilePdf::Esito::FileAlPostoDiCartella:
+        causa = QStringLiteral("al posto di una cartella c'è il file\n%1\nScegli un'altra "
+                               "cartella.");
+        break;
+    case FilePdf::Esito::FileSolaLettura:
+        causa = QStringLiteral("il file\n%1\nè di sola lettura.\nScegli un altro nome o "
+                               "un'altra cartella.");
+        break;
+    case FilePdf::Esito::CartellaNonScrivibile:
+        causa = QStringLiteral("non si può scrivere nella cartella\n%1\nScegli un'altra "
+                               "cartella.");
+        break;
+    default: // not written whole, or the page failed before anything was written
+        causa = QStringLiteral("il file\n%1\nnon si è potuto scrivere per intero (forse il disco "
+                               "è pieno).\nLibera spazio o scegli un'altra cartella.");
+        break;
+    }
+    return nonSalvata + causa.arg(file.nominato());
 }
 
 } // namespace
@@ -82,7 +100,7 @@ SalvaScheda::EsitoSerie SalvaScheda::scriviSerie(const QString &percorso,
     const Interruzione *interruzione = Interruzione::attiva();
     if (file.esito() == FilePdf::Esito::DaScrivere && interruzione && interruzione->annullata())
         return {Esito::Annullata, {}};
-    return {Esito::Fallita, messaggioErrore(file)};
+    return {Esito::Fallita, messaggioErrore(file, true)};
 }
 
 SalvaScheda::Esito SalvaScheda::salva(QWidget *genitore, const ModelloScheda &modello,
@@ -109,6 +127,6 @@ SalvaScheda::Esito SalvaScheda::salva(QWidget *genitore, const ModelloScheda &mo
         && PaginaScheda::corpo(*documento, pagina))
         return Esito::Salvata;
     documento->annulla();
-    m_contesto.avvisi().mostra(genitore, messaggioErrore(file));
+    m_contesto.avvisi().mostra(genitore, messaggioErrore(file, false));
     return Esito::Fallita;
 }

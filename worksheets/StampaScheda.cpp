@@ -4,33 +4,52 @@
 #include "platform/SuperficieStampa.h"
 #include "worksheets/PaginaScheda.h"
 
+namespace {
+
+// A failed print, and why for whoever asks: what the document heard from the printer, or else
+// what the system says of the printer now.
+StampaScheda::Esito fallita(const Stampanti &stampanti, const QString &stampante,
+                            const SuperficieStampa *documento, GuastoStampa *guasto)
+{
+    if (guasto) {
+        *guasto = documento ? documento->guasto() : GuastoStampa{};
+        if (guasto->causa == GuastoStampa::Causa::Ignota)
+            *guasto = stampanti.guasto(stampante);
+    }
+    return StampaScheda::Esito::Fallita;
+}
+
+} // namespace
+
 StampaScheda::Esito StampaScheda::stampa(Stampanti &stampanti, const QString &stampante,
-                                         const ContenutoPagina &pagina)
+                                         const ContenutoPagina &pagina, GuastoStampa *guasto)
 {
     // The heading: a printer that cannot even open a document fails here, and without a
     // document there is nothing the rest of the page could be drawn on.
     auto documento = stampanti.apriDocumento(stampante);
     if (!documento)
-        return Esito::Fallita;
+        return fallita(stampanti, stampante, nullptr, guasto);
     const bool intestazioneRiuscita = PaginaScheda::intestazione(*documento, pagina.istruzione);
 
     // The rest of the page still goes on after a failed heading; a failure there abandons the
     // document. Either way the user hears of the trouble once.
     if (!PaginaScheda::corpo(*documento, pagina)) {
         documento->annulla();
-        return Esito::Fallita;
+        return fallita(stampanti, stampante, documento.get(), guasto);
     }
-    return intestazioneRiuscita ? Esito::Stampata : Esito::Fallita;
+    return intestazioneRiuscita ? Esito::Stampata
+                                : fallita(stampanti, stampante, documento.get(), guasto);
 }
 
 StampaScheda::Esito StampaScheda::stampaSerie(Stampanti &stampanti, const QString &stampante,
-                                              const std::vector<ContenutoPagina> &pagine)
+                                              const std::vector<ContenutoPagina> &pagine,
+                                              GuastoStampa *guasto)
 {
     auto documento = stampanti.apriDocumento(stampante);
     if (!documento)
-        return Esito::Fallita;
+        return fallita(stampanti, stampante, nullptr, guasto);
     if (PaginaScheda::serie(*documento, pagine))
         return Esito::Stampata;
     documento->annulla();
-    return Esito::Fallita;
+    return fallita(stampanti, stampante, documento.get(), guasto);
 }

@@ -79,6 +79,8 @@ struct CasoGuasto
     Tipo tipo;
     std::function<bool(CupsPrivato &, const QString &)> guasta;
     std::function<bool(CupsPrivato &, const QString &)> ripara;
+    // Under the message, %1 the reason the queue was given; empty: the system tells no cause.
+    const char *spiegazione;
 };
 
 using righe::PrintTo;
@@ -103,6 +105,8 @@ TEST_P(GuastoTraSceltaEStampa, UnAvvisoNienteStampatoEIlModuloVaAvanti)
     ASSERT_TRUE(caso.guasta(*cups, QStringLiteral("C")));
     Schede::premiStampa(*modulo);
     EXPECT_EQ(programma.avvisi.messaggi, QStringList{problema});
+    EXPECT_EQ(programma.avvisi.spiegazioni,
+              QStringList{QString::fromUtf8(caso.spiegazione).arg(CupsPrivato::motivoRifiuto)});
 
     ASSERT_TRUE(caso.ripara(*cups, QStringLiteral("C")));
     EXPECT_TRUE(cups->codeDeiLavori(programma.titolo()).isEmpty());
@@ -122,12 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
     Guasti, GuastoTraSceltaEStampa,
     ::testing::Values(
         CasoGuasto{"CodaTolta", Tipo::Disegno, &CupsPrivato::rimuoviCoda,
-                   &CupsPrivato::aggiungiCoda},
+                   &CupsPrivato::aggiungiCoda,
+                   "La stampante «C» non è più installata.\nScegline un'altra con «Seleziona "
+                   "stampante»."},
         CasoGuasto{"CodaRifiutaLavori", Tipo::Togli, &CupsPrivato::rifiutaLavori,
-                   &CupsPrivato::riattivaCoda},
+                   &CupsPrivato::riattivaCoda,
+                   "La stampante «C» non accetta stampe.\nMotivo indicato dal sistema: %1\n"
+                   "Chiedi di riattivarla a chi cura le stampanti, oppure scegline un'altra con "
+                   "«Seleziona stampante»."},
         CasoGuasto{"ServerFermato", Tipo::Disegno,
                    [](CupsPrivato &c, const QString &) { return c.fermaDemone(); },
-                   [](CupsPrivato &c, const QString &) { return c.riavviaDemone(); }}),
+                   [](CupsPrivato &c, const QString &) { return c.riavviaDemone(); }, ""}),
     righe::perNome);
 
 namespace {
@@ -330,6 +339,7 @@ struct CasoSenzaStampanti
 {
     const char *nome;
     bool (CupsPrivato::*prepara)();
+    const char *spiegazione; // as above
 };
 
 class SenzaStampanti : public GuastiCups, public ::testing::WithParamInterface<CasoSenzaStampanti>
@@ -351,6 +361,7 @@ TEST_P(SenzaStampanti, IlProgrammaAvvisaEResta)
     }));
     Schede::premiStampa(*modulo);
     EXPECT_EQ(programma.avvisi.messaggi, QStringList{problema});
+    EXPECT_EQ(programma.avvisi.spiegazioni, QStringList{QString::fromUtf8(GetParam().spiegazione)});
     // The form is still there and answers: "ESCI" closes it.
     Schede::premiEsci(*modulo);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -359,6 +370,8 @@ TEST_P(SenzaStampanti, IlProgrammaAvvisaEResta)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, SenzaStampanti,
-    ::testing::Values(CasoSenzaStampanti{"NessunaCoda", &CupsPrivato::rimuoviTutte},
-                      CasoSenzaStampanti{"ServerFermatoAllAvvio", &CupsPrivato::fermaDemone}),
+    ::testing::Values(CasoSenzaStampanti{"NessunaCoda", &CupsPrivato::rimuoviTutte,
+                                         "Nel computer non è installata nessuna stampante: "
+                                         "installane una, poi stampa di nuovo."},
+                      CasoSenzaStampanti{"ServerFermatoAllAvvio", &CupsPrivato::fermaDemone, ""}),
     righe::perNome);

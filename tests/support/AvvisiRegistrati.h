@@ -8,6 +8,12 @@
 class AvvisiRegistrati : public Avvisi
 {
 public:
-    void mostra(QWidget *, const QString &testo) override { messaggi.append(testo); }
+    void mostra(QWidget *, const QString &testo, const QString &spiegazione = QString()) override
+    {
+        messaggi.append(testo);
+        spiegazioni.append(spiegazione);
+    }
     QStringList messaggi;
+    // Each message's informative text, empty when it had none.
+    QStringList spiegazioni;
 };

@@ -340,7 +340,7 @@ bool CupsPrivato::fermaCoda(const QString &nome)
 
 bool CupsPrivato::rifiutaLavori(const QString &nome)
 {
-    return comando(QStringLiteral("cupsreject"), {nome});
+    return comando(QStringLiteral("cupsreject"), {QStringLiteral("-r"), motivoRifiuto, nome});
 }
 
 bool CupsPrivato::riattivaCoda(const QString &nome)

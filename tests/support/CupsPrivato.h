@@ -39,9 +39,11 @@ public:
     bool soloCode(const QStringList &code, const QString &predefinita);
     // The server's default queue, empty when it has none.
     QString predefinitaDelServer() const;
-    // Stops the queue (cupsdisable), or makes it refuse new jobs (cupsreject).
+    // Stops the queue (cupsdisable), or makes it refuse new jobs (cupsreject) for the reason
+    // motivoRifiuto, as an administrator gives one.
     bool fermaCoda(const QString &nome);
     bool rifiutaLavori(const QString &nome);
+    static inline const QString motivoRifiuto = QStringLiteral("Toner esaurito");
     // Undoes both: the queue prints and takes jobs again.
     bool riattivaCoda(const QString &nome);
 

@@ -11,7 +11,7 @@ bool disponibili();
 }
 
 // While it lives, this process writes as an ordinary user would: when it runs as root its
-// effective user becomes "nobody", and back afterwards.
+// real and effective user become "nobody", and back afterwards.
 class ComeUtenteComune
 {
 public:

@@ -14,15 +14,17 @@ bool Ostacoli::disponibili()
 ComeUtenteComune::ComeUtenteComune()
     : m_eraRoot(geteuid() == 0)
 {
+    // The real user too, which access() and so QFileInfo's permissions answer for; root stays
+    // the saved user, to come back to.
     if (m_eraRoot) {
-        EXPECT_EQ(seteuid(65534), 0);
+        EXPECT_EQ(setresuid(65534, 65534, 0), 0);
     }
 }
 
 ComeUtenteComune::~ComeUtenteComune()
 {
     if (m_eraRoot) {
-        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setresuid(0, 0, 0), 0);
     }
 }
 

@@ -6,13 +6,16 @@
 #include "platform/SuperficieStampaQt.h"
 #include "support/Righe.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -202,7 +205,7 @@ TEST_P(SalvaPdf, AClassSetIsOneFileOfMarkedPagesWithTheirTextAsText)
 
 INSTANTIATE_TEST_SUITE_P(Tipi, SalvaPdf, ::testing::ValuesIn(Schede::tutti), Schede::nomeCaso);
 
-// A file that cannot be written, or no file chosen at all.
+// A file that cannot be written, no file chosen at all, or a new account's first save.
 
 // What stands in the way of the file.
 enum class Ostacolo {
@@ -213,6 +216,11 @@ enum class Ostacolo {
     // The file can be started but not finished: a limit on file size makes the writes fail
     // as a full disk does.
     DiscoPieno,
+    // The file is there, and only to be read (written as an ordinary user, as above).
+    FileSolaLettura,
+    // A new account's first save, its home "casa" empty: the system's dialog takes the name
+    // it proposes.
+    AccountNuovo,
 };
 
 struct CasoSenzaFile
@@ -225,6 +233,8 @@ struct CasoSenzaFile
     // null: no message.
     const char *messaggio;
     const char *nominato;
+    // A class set rather than one sheet.
+    bool serie = false;
 };
 
 using righe::PrintTo;
@@ -232,6 +242,14 @@ using righe::PrintTo;
 const char *const cartellaNonScrivibile
     = "La scheda non è stata salvata: non si può scrivere nella cartella\n%1\n"
       "Scegli un'altra cartella.";
+const char *const cartellaInesistente = "La scheda non è stata salvata: la cartella\n%1\nnon "
+                                        "esiste.\nScegli un'altra cartella.";
+const char *const schedeCartellaInesistente = "Le schede non sono state salvate: la cartella\n"
+                                              "%1\nnon esiste.\nScegli un'altra cartella.";
+const char *const fileAlPostoDiCartella = "La scheda non è stata salvata: al posto di una "
+                                          "cartella c'è il file\n%1\nScegli un'altra cartella.";
+const char *const fileSolaLettura = "La scheda non è stata salvata: il file\n%1\nè di sola "
+                                    "lettura.\nScegli un altro nome o un'altra cartella.";
 const char *const discoPieno = "La scheda non è stata salvata: il file\n%1\nnon si è potuto "
                                "scrivere per intero (forse il disco è pieno).\nLibera spazio o "
                                "scegli un'altra cartella.";
@@ -250,10 +268,26 @@ std::map<QString, QByteArray> fotografia(const QString &cartella)
     return risultato;
 }
 
-class SalvaPdfSenzaFile : public ::testing::TestWithParam<CasoSenzaFile>
+// Makes `casa` this process's home, empty and with its settings in it, as a new account's;
+// `passi` then takes the name the system's save dialog proposes, once it is up.
+void accountNuovo(const QString &casa, QTimer &passi)
+{
+    QDir().mkpath(casa);
+    qputenv("HOME", QFile::encodeName(casa));
+    qunsetenv("XDG_CONFIG_HOME");
+    QObject::connect(&passi, &QTimer::timeout, &passi, [&passi] {
+        if (auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            passi.stop();
+            QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+        }
+    });
+    passi.start(20);
+}
+
+class SalvaPdfDove : public ::testing::TestWithParam<CasoSenzaFile>
 {
 protected:
-    ~SalvaPdfSenzaFile() override
+    ~SalvaPdfDove() override
     {
         // Writable again, so the temporary folder goes away whoever runs the test.
         QFile::setPermissions(cartella.filePath(QStringLiteral("sola")),
@@ -270,7 +304,7 @@ protected:
     QTemporaryDir cartella;
 };
 
-TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
+TEST_P(SalvaPdfDove, SaysWhatAndWhereAndLeavesOnlyTheSavedFileAndTheWorksheetAsItWas)
 {
     const CasoSenzaFile &caso = GetParam();
     if (caso.ostacolo != Ostacolo::Nessuno && !Ostacoli::disponibili())
@@ -279,6 +313,8 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
     Schede::generaTutti(*modulo);
     const std::vector<int> prima = contenuto(modulo->modello());
     prova.sceltaFile.risposta = sotto(caso.risposta);
+    const bool comeUtente = caso.ostacolo == Ostacolo::CartellaSolaLettura
+        || caso.ostacolo == Ostacolo::FileSolaLettura;
 
     // A file where a path would need a folder.
     {
@@ -287,30 +323,39 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
     }
     // A worksheet saved there before, which a failed save must leave as it was.
     const QByteArray vecchia("%PDF-1.4 la scheda di ieri");
-    if (caso.ostacolo != Ostacolo::Nessuno) {
+    if (comeUtente || caso.ostacolo == Ostacolo::DiscoPieno) {
         QDir(cartella.path()).mkdir(QStringLiteral("sola"));
         QFile file(prova.sceltaFile.risposta);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(vecchia), vecchia.size());
     }
-    if (caso.ostacolo == Ostacolo::CartellaSolaLettura) {
-        ASSERT_TRUE(QFile::setPermissions(cartella.path(), QFile::ReadOwner | QFile::WriteOwner
-                                                               | QFile::ExeOwner | QFile::ReadOther
-                                                               | QFile::ExeOther));
+    if (comeUtente) {
+        // For everyone alike: the ordinary user keeps root's group.
+        const auto leggere = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto entrare = leggere | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const auto scrivere = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        const bool file = caso.ostacolo == Ostacolo::FileSolaLettura;
+        ASSERT_TRUE(QFile::setPermissions(cartella.path(), entrare | QFile::WriteOwner));
         ASSERT_TRUE(QFile::setPermissions(cartella.filePath(QStringLiteral("sola")),
-                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                              | QFile::ExeOther));
+                                          file ? entrare | scrivere : entrare));
+        ASSERT_TRUE(!file || QFile::setPermissions(prova.sceltaFile.risposta, leggere));
+    }
+    QTimer risposta;
+    if (caso.ostacolo == Ostacolo::AccountNuovo) {
+        accountNuovo(cartella.filePath(QStringLiteral("casa")), risposta);
+        prova.sceltaFile.dialogoVero = true;
     }
     const auto primaDelSalvataggio = fotografia(cartella.path());
 
     {
         std::optional<ComeUtenteComune> utente;
         std::optional<DiscoQuasiPieno> disco;
-        if (caso.ostacolo == Ostacolo::CartellaSolaLettura)
+        if (comeUtente)
             utente.emplace();
         if (caso.ostacolo == Ostacolo::DiscoPieno)
             disco.emplace();
-        ASSERT_TRUE(Schede::premiVoce(*modulo, voceSalva));
+        ASSERT_TRUE(caso.serie ? Schede::serieDalMenu(*modulo, 2, voceSalva)
+                               : Schede::premiVoce(*modulo, voceSalva));
     }
 
     EXPECT_EQ(prova.sceltaFile.proposte.size(), 1);
@@ -318,8 +363,16 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
         ? QStringList{QString::fromUtf8(caso.messaggio).arg(QDir::toNativeSeparators(sotto(caso.nominato)))}
         : QStringList{};
     EXPECT_EQ(prova.avvisi.messaggi, attesi);
-    // Not a byte more or less on disk: no half file, no leftover, the old file whole.
-    EXPECT_EQ(fotografia(cartella.path()), primaDelSalvataggio);
+    // Not a byte more or less on disk: no half file, no leftover, the old file whole; or the
+    // proposed file, in the folder made for it, and nothing else.
+    auto dopo = fotografia(cartella.path());
+    if (prova.sceltaFile.dialogoVero) {
+        const QString salvato = prova.sceltaFile.proposte.value(0);
+        EXPECT_TRUE(dopo[salvato].startsWith("%PDF-"));
+        dopo.erase(salvato);
+        dopo.erase(QFileInfo(salvato).absolutePath());
+    }
+    EXPECT_EQ(dopo, primaDelSalvataggio);
     if (caso.ostacolo == Ostacolo::Nessuno) {
         EXPECT_FALSE(QFile::exists(prova.sceltaFile.risposta));
     }
@@ -332,17 +385,22 @@ TEST_P(SalvaPdfSenzaFile, SaysWhatAndWhereAndLeavesNoFileAndTheWorksheetAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, SalvaPdfSenzaFile,
+    Casi, SalvaPdfDove,
     ::testing::Values(
         CasoSenzaFile{"cartellaSolaLettura", "sola/scheda.pdf", Ostacolo::CartellaSolaLettura,
                       cartellaNonScrivibile, "sola"},
+        CasoSenzaFile{"fileSolaLettura", "sola/scheda.pdf", Ostacolo::FileSolaLettura,
+                      fileSolaLettura, "sola/scheda.pdf"},
         CasoSenzaFile{"discoPieno", "sola/scheda.pdf", Ostacolo::DiscoPieno, discoPieno,
                       "sola/scheda.pdf"},
         CasoSenzaFile{"cartellaInesistente", "manca/scheda.pdf", Ostacolo::Nessuno,
-                      cartellaNonScrivibile, "manca"},
+                      cartellaInesistente, "manca"},
+        CasoSenzaFile{"schedePerLaClasseInCartellaInesistente", "manca/classe.pdf",
+                      Ostacolo::Nessuno, schedeCartellaInesistente, "manca", true},
         CasoSenzaFile{"sottoUnFileNonUnaCartella", "unfile/scheda.pdf", Ostacolo::Nessuno,
-                      cartellaNonScrivibile, "unfile"},
-        CasoSenzaFile{"dialogoAnnullato", "", Ostacolo::Nessuno, nullptr, nullptr}),
+                      fileAlPostoDiCartella, "unfile"},
+        CasoSenzaFile{"dialogoAnnullato", "", Ostacolo::Nessuno, nullptr, nullptr},
+        CasoSenzaFile{"accountNuovo", "", Ostacolo::AccountNuovo, nullptr, nullptr}),
     righe::perNome);
 
 } // namespace
