@@ -11,6 +11,7 @@
 #include "platform/FineModulo.h"
 #include "platform/Twips.h"
 #include "platform/Voce.h"
+#include "worksheets/DialogoStampante.h"
 #include "worksheets/FrmStampaSchede.h"
 #include "platform/Aspetto.h"
 
@@ -112,6 +113,8 @@ FrmInizio::~FrmInizio()
                                                              m_schedaTogli})
         if (modulo)
             QObject::disconnect(modulo, nullptr, this, nullptr);
+    // The exercise form shows the exercise this screen owns, so it cannot outlive it.
+    delete m_operativo.data();
 }
 
 void FrmInizio::registra(QWidget *controllo, const QRectF &posto)
@@ -424,18 +427,13 @@ void FrmInizio::chiudiAltreFinestre()
 {
     const std::array<QPointer<QWidget>, 4> moduli = {m_operativo.data(), m_schedaVuoto.data(),
                                                       m_schedaAggiungi.data(), m_schedaTogli.data()};
+    // Each form closes what it opened itself; the run's printer dialog, which worksheets share,
+    // and this form's own dialogs and messages go here.
     for (const QPointer<QWidget> &modulo : moduli)
         if (modulo)
             modulo->close();
-    // Whatever else is still on screen (the printer dialog, a message) goes too; the hidden
-    // gallery and the hidden printer dialog stay with the Contesto that owns them.
-    QList<QPointer<QWidget>> altre;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            altre.append(w);
-    for (const QPointer<QWidget> &w : altre)
-        if (w)
-            w->close();
+    m_dialogoStampante.chiudi();
+    FineModulo::chiudiDialoghi(*this);
 }
 
 void FrmInizio::ScaricaTutto()

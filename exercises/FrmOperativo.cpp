@@ -330,6 +330,7 @@ void FrmOperativo::eseguiAzioneAiuto(const Tastierino::AzioneAiuto &azione)
 void FrmOperativo::closeEvent(QCloseEvent *event)
 {
     m_esercizio.tastierino().keyUp();
+    FineModulo::chiudiDialoghi(*this);
     QWidget::closeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class QObject;
+class QWidget;
 
 // A form's handlers are its own members, connected with the form as their context. Qt's base
 // destructor deletes the children only after the form's own part is gone, and a child going
@@ -12,4 +13,7 @@ class FineModulo
 public:
     // Disconnects every signal of `modulo`'s descendants from `modulo` itself.
     static void staccaGestori(QObject &modulo);
+    // Closes the dialogs, message boxes and menus `modulo` opened, its own children: they go
+    // with it.
+    static void chiudiDialoghi(QWidget &modulo);
 };

@@ -20,3 +20,9 @@ void DialogoStampante::mostra()
 {
     modulo().mostraModale();
 }
+
+void DialogoStampante::chiudi()
+{
+    if (m_modulo && m_modulo->isVisible())
+        m_modulo->close();
+}

@@ -18,6 +18,8 @@ public:
     FrmStampante &modulo();
     // Shows the dialog modally; returns when it is hidden again.
     void mostra();
+    // Hides it if it is showing, as its own button does.
+    void chiudi();
 
 private:
     Contesto &m_contesto;

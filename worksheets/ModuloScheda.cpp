@@ -354,6 +354,7 @@ QWidget *ModuloScheda::finestraStampaInCorso() const
 
 void ModuloScheda::closeEvent(QCloseEvent *event)
 {
+    FineModulo::chiudiDialoghi(*this);
     // "ESCI" and every other way of closing end here; a second request while the form is
     // already going away must not call the start screen again.
     if (!m_inChiusura) {
