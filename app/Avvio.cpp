@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "platform/Voce.h"
 #include "worksheets/DialogoStampante.h"
+#include "worksheets/FrmStampaSchede.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,7 +42,8 @@ bool Avvio::installaTraduzioni(QCoreApplication &app)
     return QCoreApplication::installTranslator(traduzioni);
 }
 
-int Avvio::esegui(QApplication &app, const std::function<void(QWidget &)> &sonda)
+int Avvio::esegui(QApplication &app, const RigaDiComando::Opzioni &opzioni,
+                  const std::function<void(QWidget &)> &sonda)
 {
     QApplication::setApplicationName(QStringLiteral("Tandorino"));
     installaTraduzioni(app);
@@ -54,15 +56,14 @@ int Avvio::esegui(QApplication &app, const std::function<void(QWidget &)> &sonda
     // "--schermo-intero" is board mode, as the desktop entry's action "Tandorino a schermo
     // intero" starts it. Qt's scale is set before the first window: the design that must fit
     // the board is the tallest working form, a worksheet, with its menu bar.
-    // main() has already turned away a command line that does not read.
-    const RigaDiComando::Opzioni opzioni = RigaDiComando(QCoreApplication::arguments()).opzioni();
     const bool schermoIntero = opzioni.schermoIntero;
     if (schermoIntero) {
         QMenuBar barra;
         barra.addMenu(QStringLiteral("Stampa schede"));
         const Twips twips = Twips::schermo();
-        SchermoIntero::ingrandisci(
-            QSizeF(twips.inPixel(11910), twips.inPixel(8430) + barra.sizeHint().height()));
+        const QSizeF scheda = FrmStampaSchede::clientProgetto;
+        SchermoIntero::ingrandisci(QSizeF(twips.inPixel(scheda.width()),
+                                          twips.inPixel(scheda.height()) + barra.sizeHint().height()));
     }
 
     Orologio orologio;

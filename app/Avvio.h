@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/RigaDiComando.h"
+
 #include <functional>
 
 class QApplication;
@@ -12,7 +14,9 @@ class QWidget;
 class Avvio
 {
 public:
-    static int esegui(QApplication &app, const std::function<void(QWidget &)> &sonda = {});
+    // `opzioni`: the command line as main() read it, already known to be one that starts.
+    static int esegui(QApplication &app, const RigaDiComando::Opzioni &opzioni,
+                      const std::function<void(QWidget &)> &sonda = {});
 
     // Qt's own dialogs and buttons (the save dialog, its question before replacing a file) in
     // Italian like the rest of the program, whatever the system's language; false when Qt's

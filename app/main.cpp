@@ -25,5 +25,5 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    return Avvio::esegui(app);
+    return Avvio::esegui(app, riga.opzioni());
 }

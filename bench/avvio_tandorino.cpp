@@ -9,5 +9,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return Avvio::esegui(app, [](QWidget &inizio) { new PrimoFotogramma(&inizio); });
+    const RigaDiComando riga(QCoreApplication::arguments());
+    return Avvio::esegui(app, riga.opzioni(), [](QWidget &inizio) { new PrimoFotogramma(&inizio); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/TipoEsercizio.h"
+#include "comune/Caselle.h"
 
 class GeneratoreCasuale;
 class Orologio;
@@ -13,7 +14,7 @@ struct StatoEsercizio;
 class GeneratoreEsercizi
 {
 public:
-    static constexpr int numeroCaselle = 15;
+    static constexpr int numeroCaselle = Caselle::perInsieme;
     static constexpr int massimoElementiS = 8;
 
     GeneratoreEsercizi(GeneratoreCasuale &casuale, const Orologio &orologio, StatoEsercizio &stato);

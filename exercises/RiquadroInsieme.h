@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/RiquadroAccessibile.h"
+#include "comune/Caselle.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ class RiquadroInsieme : public RiquadroAccessibile
     Q_OBJECT
 
 public:
-    static constexpr int numeroCaselle = 15;
+    static constexpr int numeroCaselle = Caselle::perInsieme;
     // The first set on the left (FraSfondoS), the second on the right (FraSfondoD).
     enum class Insieme { Primo, Secondo };
 

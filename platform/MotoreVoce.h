@@ -25,6 +25,15 @@ public:
     virtual void dici(const QString &testo) = 0;
     // Stops speaking.
     virtual void taci() = 0;
+
+    // What the program says of a speech service that does not answer, whether it stays silent
+    // (the program's own limit) or answers with an error; `dettaglio`: the service's own words.
+    static QString nonRisponde(const QString &dettaglio = QString())
+    {
+        return QObject::tr("Il servizio di sintesi vocale non risponde%1. Chiudere e riaprire "
+                           "Tandorino; se non basta, riavviare il computer.")
+            .arg(dettaglio.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(dettaglio));
+    }
 };
 
 #define MotoreVoce_iid "it.tandorino.MotoreVoce/1.0"

@@ -1,5 +1,7 @@
 #include "platform/ParlatoreQt.h"
 
+#include "platform/MotoreVoce.h"
+
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTextToSpeech>
@@ -9,7 +11,7 @@ namespace {
 // What a teacher can do about each thing that keeps the system's engine (speech-dispatcher,
 // through Qt's plugin) from speaking: the Debian package to install, or that the service does
 // not answer. Other engines get the plain reason.
-const QString motoreDelSistema = QStringLiteral("speechd");
+const QString motoreDelSistema = QStringLiteral(TANDORINO_MOTORE_VOCE);
 
 bool delSistema(const QString &motore)
 {
@@ -23,10 +25,7 @@ QString motivoErrore(const QString &motore, const QTextToSpeech &sintesi)
     // The service answers but has no module that makes a voice.
     if (delSistema(motore) && sintesi.errorReason() == QTextToSpeech::ErrorReason::Configuration)
         return QObject::tr("Manca una voce italiana: installare il pacchetto speech-dispatcher-espeak-ng.");
-    const QString dettaglio = sintesi.errorString();
-    return QObject::tr("Il servizio di sintesi vocale non risponde%1. Chiudere e riaprire Tandorino; "
-                       "se non basta, riavviare il computer.")
-        .arg(dettaglio.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(dettaglio));
+    return MotoreVoce::nonRisponde(sintesi.errorString());
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Pictures are measured at the screen's nominal 96 pixels to the inch: 15 twips a pixel.
-constexpr double twipsPerPixelFigura = Twips::perPollice / 96.0;
+// Pictures are measured at the screen's nominal 96 pixels to the inch.
+const Twips pixelFigura(96);
 
 // What a job's status bits say. A job kept back by the printer (paused, offline, out of paper,
 // waiting for someone) prints once the printer is seen to; one the spooler or the driver gave
@@ -86,7 +86,7 @@ SuperficieStampaGdi::~SuperficieStampaGdi()
 
 int SuperficieStampaGdi::inPunti(double twips) const
 {
-    return qRound(twips * m_dpiX / Twips::perPollice);
+    return qRound(Twips(m_dpiX).inPixel(twips));
 }
 
 bool SuperficieStampaGdi::preparaPagina()
@@ -140,8 +140,8 @@ void SuperficieStampaGdi::adatta(QSizeF estensioneTwips)
 {
     if (!aperto() || estensioneTwips.isEmpty())
         return;
-    const double larghezza = GetDeviceCaps(m_dc, HORZRES) * Twips::perPollice / m_dpiX;
-    const double altezza = GetDeviceCaps(m_dc, VERTRES) * Twips::perPollice / m_dpiY;
+    const double larghezza = Twips(m_dpiX).daPixel(GetDeviceCaps(m_dc, HORZRES));
+    const double altezza = Twips(m_dpiY).daPixel(GetDeviceCaps(m_dc, VERTRES));
     // The page is designed for A4; only a smaller printable area (Letter, wide margins) changes
     // anything. Set, not added: every page of a document asks again.
     m_scala = std::min({larghezza / estensioneTwips.width(), altezza / estensioneTwips.height(), 1.0});
@@ -175,7 +175,7 @@ bool SuperficieStampaGdi::stampaRiga(const QString &testo)
     // The next line starts at the left edge, one line's height (ascent and descent) lower.
     TEXTMETRICW metriche{};
     GetTextMetricsW(m_dc, &metriche);
-    m_posizioneTwips = {0.0, m_posizioneTwips.y() + metriche.tmHeight * Twips::perPollice / m_dpiY};
+    m_posizioneTwips = {0.0, m_posizioneTwips.y() + Twips(m_dpiY).daPixel(metriche.tmHeight)};
     return true;
 }
 
@@ -219,8 +219,8 @@ bool SuperficieStampaGdi::immagine(double xTwips, double yTwips, const QImage &f
     // The box is the picture's logical size; a sharper copy fills it with all its pixels.
     const QSizeF logica = figura.deviceIndependentSize();
     return StretchDIBits(m_dc, inPunti(xTwips), inPunti(yTwips),
-                         inPunti(logica.width() * twipsPerPixelFigura),
-                         inPunti(logica.height() * twipsPerPixelFigura), 0, 0, suBianco.width(),
+                         inPunti(pixelFigura.daPixel(logica.width())),
+                         inPunti(pixelFigura.daPixel(logica.height())), 0, 0, suBianco.width(),
                          suBianco.height(), suBianco.constBits(), &formato, DIB_RGB_COLORS, SRCCOPY)
         > 0;
 }

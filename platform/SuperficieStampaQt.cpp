@@ -11,8 +11,8 @@
 #include <algorithm>
 
 namespace {
-// Pictures are measured at the screen's nominal 96 pixels to the inch: 15 twips a pixel.
-constexpr double twipsPerPixelFigura = Twips::perPollice / 96.0;
+// Pictures are measured at the screen's nominal 96 pixels to the inch.
+const Twips pixelFigura(96);
 } // namespace
 
 SuperficieStampaQt::SuperficieStampaQt(const QPageLayout &pagina, int puntiPerPollice,
@@ -62,7 +62,7 @@ bool SuperficieStampaQt::nuovaPagina()
 
 double SuperficieStampaQt::inPunti(double twips) const
 {
-    return twips * m_dpi / Twips::perPollice;
+    return Twips(m_dpi).inPixel(twips);
 }
 
 QPointF SuperficieStampaQt::inPunti(double xTwips, double yTwips) const
@@ -103,7 +103,7 @@ bool SuperficieStampaQt::stampaRiga(const QString &testo)
     const QFontMetricsF metriche(m_pittore.font(), m_pittore.device());
     const QPointF alto = inPunti(m_posizioneTwips.x(), m_posizioneTwips.y());
     m_pittore.drawText(QPointF(alto.x(), alto.y() + metriche.ascent()), testo);
-    m_posizioneTwips = {0.0, m_posizioneTwips.y() + metriche.height() * Twips::perPollice / m_dpi};
+    m_posizioneTwips = {0.0, m_posizioneTwips.y() + Twips(m_dpi).daPixel(metriche.height())};
     return true;
 }
 
@@ -135,8 +135,8 @@ bool SuperficieStampaQt::immagine(double xTwips, double yTwips, const QImage &fi
     // The box is the picture's logical size; a sharper copy fills it with all its pixels.
     const QSizeF logica = figura.deviceIndependentSize();
     const QRectF destinazione(inPunti(xTwips, yTwips),
-                              QSizeF(inPunti(logica.width() * twipsPerPixelFigura),
-                                     inPunti(logica.height() * twipsPerPixelFigura)));
+                              QSizeF(inPunti(pixelFigura.daPixel(logica.width())),
+                                     inPunti(pixelFigura.daPixel(logica.height()))));
     m_pittore.drawImage(destinazione, figura, QRectF(figura.rect()));
     return true;
 }

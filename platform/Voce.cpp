@@ -89,8 +89,7 @@ void Voce::carica()
         return;
     }
     m_attesa->punta(attesaMotore, [this] {
-        nonDisponibile(tr("Il servizio di sintesi vocale non risponde. Chiudere e riaprire Tandorino; "
-                          "se non basta, riavviare il computer."));
+        nonDisponibile(MotoreVoce::nonRisponde());
     });
     m_motore->avvia(m_nomeMotore, this, [this](const QString &motivo) {
         // A late answer from a service already given up on changes nothing.

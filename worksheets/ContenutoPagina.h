@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comune/Caselle.h"
+
 #include <QImage>
 #include <QString>
 #include <array>
@@ -17,7 +19,7 @@ enum class OrdinePagina {
 struct ContenutoPagina
 {
     static constexpr int righe = 4;
-    static constexpr int celle = 15;
+    static constexpr int celle = Caselle::perInsieme;
     using Riquadro = std::array<QImage, celle>;
 
     QString istruzione;                  // the heading's instruction line

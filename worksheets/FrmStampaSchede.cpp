@@ -1,5 +1,6 @@
 #include "worksheets/FrmStampaSchede.h"
 
+#include "comune/Caselle.h"
 #include "comune/Contesto.h"
 #include "comune/ScalaturaModulo.h"
 #include "comune/Galleria.h"
@@ -43,7 +44,7 @@ constexpr std::array<Cornice, FrmStampaSchede::numeroCornici> cornici = {{
 
 FrmStampaSchede::FrmStampaSchede(Contesto &contesto, DialogoStampante &dialogo, QWidget *parent)
     : ModuloScheda(contesto, dialogo, ModelloScheda::Tipo::Disegno,
-                   QStringLiteral("VISUALIZZAZIONE SCHEDA          "), QSizeF(11910, 8430), parent)
+                   QStringLiteral("VISUALIZZAZIONE SCHEDA          "), clientProgetto, parent)
 {
     creaTitolo(client(), titoloScheda, QRectF(0, 0, 12000, 405));
     creaTitolo(client(),
@@ -76,7 +77,7 @@ FrmStampaSchede::FrmStampaSchede(Contesto &contesto, DialogoStampante &dialogo, 
             if (cornici[f].primaCasella == primaCasella)
                 cornice = m_fraSfondoS[f];
         const int k = i - primaCasella;
-        m_image1[i] = creaCasella(cornice, QRectF(colonneCasella[k % 5], righeCasella[k / 5],
+        m_image1[i] = creaCasella(cornice, QRectF(colonneCasella[k % Caselle::perRiga], righeCasella[k / Caselle::perRiga],
                                                   latoCasella, latoCasella));
     }
 

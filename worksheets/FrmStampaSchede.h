@@ -18,6 +18,8 @@ class FrmStampaSchede : public ModuloScheda
 public:
     static constexpr int numeroCornici = 8;
     static constexpr int numeroCaselle = 120;
+    // The tallest working form's client, in twips: board mode fits it to the screen.
+    static constexpr QSizeF clientProgetto{11910, 8430};
     // First slot of sets 1..4; the slots in between belong to the blank frames.
     static constexpr std::array<int, 4> basi = ModelloScheda::basiDisegno;
 

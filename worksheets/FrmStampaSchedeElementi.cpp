@@ -1,5 +1,6 @@
 #include "worksheets/FrmStampaSchedeElementi.h"
 
+#include "comune/Caselle.h"
 #include "comune/Contesto.h"
 #include "comune/ScalaturaModulo.h"
 #include "comune/Galleria.h"
@@ -107,7 +108,7 @@ FrmStampaSchedeElementi::FrmStampaSchedeElementi(Contesto &contesto, DialogoStam
         for (int i = 0; i < numeroCaselle; ++i) {
             const int s = i % slotPerInsieme;
             caselle[i] = creaCasella(cornici[i / slotPerInsieme],
-                                     QRectF(QPointF(colonneCasella[s % 5], righeCasella[s / 5]), lato));
+                                     QRectF(QPointF(colonneCasella[s % Caselle::perRiga], righeCasella[s / Caselle::perRiga]), lato));
         }
     };
     creaCaselle(m_image1, m_cornicePrimo, casellaPrimo);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include "comune/Caselle.h"
 #include <vector>
 
 class GeneratoreCasuale;
@@ -37,7 +38,7 @@ struct EsercizioElementi
 class GeneratoreSchede
 {
 public:
-    static constexpr int slotPerInsieme = 15;
+    static constexpr int slotPerInsieme = Caselle::perInsieme;
 
     GeneratoreSchede(GeneratoreCasuale &casuale, const Orologio &orologio);
 

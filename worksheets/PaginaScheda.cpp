@@ -1,5 +1,7 @@
 #include "worksheets/PaginaScheda.h"
 
+#include "comune/Caselle.h"
+
 #include "platform/Interruzione.h"
 #include "platform/SuperficieStampa.h"
 
@@ -16,8 +18,8 @@ double PaginaScheda::sinistra(Lato lato)
 QPointF PaginaScheda::angoloCella(Lato lato, int riga, int cella)
 {
     const double primaColonna = lato == Lato::Sinistro ? primaColonnaSinistra : primaColonnaDestra;
-    return {primaColonna + passoCellaX * (cella % 5),
-            alto(riga) + margineCellaY + passoCellaY * (cella / 5)};
+    return {primaColonna + passoCellaX * (cella % Caselle::perRiga),
+            alto(riga) + margineCellaY + passoCellaY * (cella / Caselle::perRiga)};
 }
 
 QSizeF PaginaScheda::estensione(bool conSegno)

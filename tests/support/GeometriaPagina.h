@@ -1,37 +1,39 @@
 #pragma once
 
+#include "worksheets/PaginaScheda.h"
+
 #include <QLineF>
 #include <QPointF>
 #include <array>
 #include <vector>
 
-// Where the worksheet page puts what it draws, in twips from the printable area's corner, as the
-// sheet in the child's hands has to show it. Every test that looks at a page reads its places
-// here, so a change of the page is one change in the tests.
+// Where the worksheet page puts what it draws, in twips from the printable area's corner: the
+// page routine's own places, named as the tests that look at a printed page read them. The
+// page owns them; a test checks that what comes out on paper stands there.
 namespace GeometriaPagina {
 
-// The two heading lines: the name at 14 points, the instruction at 12 below it.
-constexpr QPointF nome{1000, 1000};
-constexpr QPointF istruzione{1000, 1500};
-constexpr double puntiNome = 14, puntiIstruzione = 12;
-constexpr int spessoreLinea = 3;
+using P = PaginaScheda;
+
+// The two heading lines: the name, the instruction below it.
+constexpr QPointF nome{P::nomeX, P::nomeY};
+constexpr QPointF istruzione{P::istruzioneX, P::istruzioneY};
+constexpr double puntiNome = P::nomePunti, puntiIstruzione = P::istruzionePunti;
+constexpr int spessoreLinea = P::spessoreLinea;
 
 // Four rows of two boxes; their top edges, and the left edges of the left and right box.
-constexpr std::array<double, 4> alti{2000, 5500, 9000, 12500};
-constexpr std::array<double, 2> sinistri{500, 6000};
-constexpr double larghezza = 5000, altezza = 3100;
+constexpr std::array<double, 4> alti{P::primaRigaY, P::primaRigaY + P::passoRighe,
+                                     P::primaRigaY + 2 * P::passoRighe,
+                                     P::primaRigaY + 3 * P::passoRighe};
+constexpr std::array<double, 2> sinistri{P::sinistroX, P::destroX};
+constexpr double larghezza = P::larghezzaRiquadro, altezza = P::altezzaRiquadro;
 // The bottom edge of the last row: the lowest line of a page without its mark.
 constexpr double fondo = alti[3] + altezza;
-
-// Fifteen cells a box, five across and three down.
-constexpr double passoX = 800, passoY = 950;
-constexpr std::array<double, 2> primaColonna{830, 6830};
-constexpr double margineY = 200;
+constexpr double margineY = P::margineCellaY;
 
 // lato: 0 for the left box, 1 for the right one.
-constexpr QPointF angoloCella(int lato, int riga, int cella)
+inline QPointF angoloCella(int lato, int riga, int cella)
 {
-    return {primaColonna[lato] + passoX * (cella % 5), alti[riga] + margineY + passoY * (cella / 5)};
+    return P::angoloCella(lato == 0 ? P::Lato::Sinistro : P::Lato::Destro, riga, cella);
 }
 
 // A box's four lines in the order the page draws them: top, left, right, bottom.
