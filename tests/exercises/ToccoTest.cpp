@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointingDevice>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -18,6 +20,8 @@ namespace {
 using righe::PrintTo;
 
 constexpr int aggiungi = 0, togli = 1, verifica = 2, sfondo = -1, titoloTempo = -2;
+// A press on any widget other than the keypad's buttons.
+constexpr int altrove = -3;
 
 // One finger going down (G), moving (M) or lifting (S) on a keypad button, at a fraction of its
 // width and height, on the form's bare background beside the keypad, or on the heading of the
@@ -33,7 +37,7 @@ struct CasoTocco
 {
     const char *nome;
     std::vector<Passo> passi;
-    std::vector<int> premuti; // the keypad buttons that get a mouse press, in order
+    std::vector<int> premuti; // the widgets that get a mouse press, in order: a keypad button or altrove
     int elementiD;            // the second set's size after it
     // The heading's tooltip shows: what a tooltip says reaches a finger too, which cannot hover.
     bool suggerimento = false;
@@ -45,8 +49,8 @@ QPointingDevice *schermoTattile()
     return schermo;
 }
 
-// Touch taken as the program takes it; every mouse press on a keypad button counted, whoever
-// sends it.
+// Touch taken as the program takes it; every mouse press on any widget counted, whoever sends
+// it.
 class Tocchi : public QObject, public ::testing::TestWithParam<CasoTocco>
 {
 protected:
@@ -65,10 +69,16 @@ protected:
     }
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+        // Counted once, where it lands: a press a widget leaves unhandled goes on to its parents.
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            && o->isWidgetType()
+            && !static_cast<QWidget *>(o)->childAt(static_cast<QMouseEvent *>(e)->position().toPoint())) {
+            int quale = altrove;
             for (int i = 0; i < Tastierino::numeroTasti; ++i)
                 if (o == b.f().Option1(i))
-                    premuti.push_back(i);
+                    quale = i;
+            premuti.push_back(quale);
+        }
         return false;
     }
     QPoint punto(const Passo &p) const
@@ -105,7 +115,7 @@ TEST_P(Tocchi, EachFingerPressesTheControlItBeganAndEndedOnOnce)
     EXPECT_EQ(b.stato.ElementiD, GetParam().elementiD);
     EXPECT_TRUE(b.invarianteSecondoInsieme());
     // Through the mouse's own path: the pressed button takes the focus, as under a click.
-    if (!premuti.empty()) {
+    if (!premuti.empty() && premuti.back() != altrove) {
         EXPECT_EQ(b.tastoConFuoco(), premuti.back());
     }
     if (GetParam().suggerimento) {
@@ -134,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTocco{"tap_on_no_control", {{'G', 1, sfondo}, {'S', 1, sfondo}}, {}, 0},
         CasoTocco{"tap_on_a_disabled_button", {{'G', 1, verifica}, {'S', 1, verifica}}, {}, 0},
         CasoTocco{"tap_on_the_time_heading_shows_what_it_counts",
-                  {{'G', 5, titoloTempo}, {'S', 5, titoloTempo}}, {}, 0, true}),
+                  {{'G', 5, titoloTempo}, {'S', 5, titoloTempo}}, {altrove}, 0, true}),
     righe::perNome);
 
 using TocchiAltrove = Tocchi;
@@ -145,6 +155,11 @@ TEST_F(TocchiAltrove, ATapOnOkClosesAMessage)
 {
     bool chiuso = false;
     QTimer::singleShot(0, b.form, [&] {
+        // However the checks end, no dialog stays up: a failure, not a test that hangs.
+        const auto chiudi = qScopeGuard([] {
+            if (auto *aperto = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                aperto->done(QMessageBox::Cancel);
+        });
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_TRUE(box && QTest::qWaitForWindowExposed(box));
         QAbstractButton *ok = box->button(QMessageBox::Ok);
@@ -152,8 +167,6 @@ TEST_F(TocchiAltrove, ATapOnOkClosesAMessage)
         QTest::touchEvent(box, schermoTattile()).press(4, centro);
         QTest::touchEvent(box, schermoTattile()).release(4, centro);
         chiuso = !box->isVisible();
-        if (!chiuso)
-            box->done(QMessageBox::Cancel); // a failure, not a test that hangs
     });
     Avvisi().mostra(b.form, QStringLiteral("Completa la scheda"));
     EXPECT_TRUE(chiuso);
