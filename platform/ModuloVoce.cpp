@@ -6,12 +6,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
-
-namespace {
-// On the way out the engine gets this long to let go of the speech service; a service that does
-// not answer must not hold up the end of the program.
-constexpr int attesaChiusuraMs = 500;
-} // namespace
+#include <utility>
 
 ModuloVoce::ModuloVoce()
     : m_filo(new QThread)
@@ -24,21 +19,31 @@ ModuloVoce::ModuloVoce()
 
 ModuloVoce::~ModuloVoce()
 {
+    if (m_filo)
+        chiudi(std::chrono::milliseconds(500));
+}
+
+void ModuloVoce::chiudi(std::chrono::milliseconds attesa)
+{
+    if (!m_filo)
+        return;
+    QThread *filo = std::exchange(m_filo, nullptr);
+    Parlatore *parlatore = std::exchange(m_parlatore, nullptr);
     // The engine is destroyed on its own thread, which then ends.
-    QMetaObject::invokeMethod(m_parlatore, [p = m_parlatore] {
+    QMetaObject::invokeMethod(parlatore, [p = parlatore] {
         delete p;
         QThread::currentThread()->quit();
     }, Qt::QueuedConnection);
-    if (m_filo->wait(QDeadlineTimer(attesaChiusuraMs))) {
-        delete m_filo;
+    if (filo->wait(QDeadlineTimer(attesa))) {
+        delete filo;
         return;
     }
     // The speech service holds the thread: it goes on without us and is freed once it lets go.
     // A thread that ended just now has said so already, so that case is looked at after the
     // connection is made.
-    QObject::connect(m_filo, &QThread::finished, m_filo, &QObject::deleteLater);
-    if (m_filo->isFinished())
-        m_filo->deleteLater();
+    QObject::connect(filo, &QThread::finished, filo, &QObject::deleteLater);
+    if (filo->isFinished())
+        filo->deleteLater();
 }
 
 void ModuloVoce::avvia(const QString &motore, QObject *contesto, Esito esito)
@@ -57,33 +62,34 @@ void ModuloVoce::avvia(const QString &motore, QObject *contesto, Esito esito)
 
 void ModuloVoce::dici(const QString &testo)
 {
-    QMutexLocker blocco(&m_guardia);
-    m_prossimo = testo;
-    if (m_consegnaInCoda)
+    if (!m_parlatore)
+        return;
+    QMutexLocker blocco(&m_inAttesa->guardia);
+    m_inAttesa->prossimo = testo;
+    if (m_inAttesa->inCoda)
         return; // the engine's thread has not taken the previous sentence yet: this one replaces it
-    m_consegnaInCoda = true;
-    QMetaObject::invokeMethod(m_parlatore, [this] { consegna(); }, Qt::QueuedConnection);
+    m_inAttesa->inCoda = true;
+    // The sentence is fetched from state the engine's thread shares: the module may be gone by
+    // the time a held-up thread gets to it.
+    QMetaObject::invokeMethod(m_parlatore, [inAttesa = m_inAttesa, p = m_parlatore] {
+        QString frase;
+        {
+            QMutexLocker blocco(&inAttesa->guardia);
+            frase = std::exchange(inAttesa->prossimo, QString());
+            inAttesa->inCoda = false;
+        }
+        if (!frase.isEmpty())
+            p->dici(frase);
+    }, Qt::QueuedConnection);
 }
 
 void ModuloVoce::taci()
 {
+    if (!m_parlatore)
+        return;
     {
-        QMutexLocker blocco(&m_guardia);
-        m_prossimo.clear();
+        QMutexLocker blocco(&m_inAttesa->guardia);
+        m_inAttesa->prossimo.clear();
     }
     QMetaObject::invokeMethod(m_parlatore, [p = m_parlatore] { p->taci(); }, Qt::QueuedConnection);
-}
-
-// On the engine's thread.
-void ModuloVoce::consegna()
-{
-    QString testo;
-    {
-        QMutexLocker blocco(&m_guardia);
-        testo = std::move(m_prossimo);
-        m_prossimo.clear();
-        m_consegnaInCoda = false;
-    }
-    if (!testo.isEmpty())
-        m_parlatore->dici(testo);
 }

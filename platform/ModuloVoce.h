@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class Parlatore;
 class QThread;
@@ -25,14 +26,18 @@ public:
     void avvia(const QString &motore, QObject *contesto, Esito esito) override;
     void dici(const QString &testo) override;
     void taci() override;
+    void chiudi(std::chrono::milliseconds attesa) override;
 
 private:
-    void consegna();
+    // The sentence waiting to be said, and whether the engine's thread has been asked for it.
+    struct InAttesa
+    {
+        QMutex guardia;
+        QString prossimo;
+        bool inCoda = false;
+    };
 
     QThread *m_filo = nullptr;
     Parlatore *m_parlatore = nullptr;
-    QMutex m_guardia;
-    // The sentence waiting to be said, and whether the engine's thread has been asked for it.
-    QString m_prossimo;
-    bool m_consegnaInCoda = false;
+    std::shared_ptr<InAttesa> m_inAttesa = std::make_shared<InAttesa>();
 };

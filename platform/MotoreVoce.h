@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QtPlugin>
+#include <chrono>
 #include <functional>
 
 // What the speaking module offers the program. The module links Qt's speech library and is
@@ -25,6 +26,10 @@ public:
     virtual void dici(const QString &testo) = 0;
     // Stops speaking.
     virtual void taci() = 0;
+    // Lets go of the speech service before the module is deleted, waiting at most `attesa` for
+    // it: a service that does not answer must not hold up the end of the program, and whatever
+    // is still holding on is freed once it lets go.
+    virtual void chiudi(std::chrono::milliseconds attesa) = 0;
 
     // What the program says of a speech service that does not answer, whether it stays silent
     // (the program's own limit) or answers with an error; `dettaglio`: the service's own words.

@@ -38,8 +38,11 @@ Voce::~Voce()
 {
     // The module stays mapped until the program ends: its thread may still be saying goodbye to
     // the speech service, and unmapping code that runs would crash.
-    if (m_caricatore && m_caricatore->isLoaded())
+    if (m_caricatore && m_caricatore->isLoaded()) {
+        if (m_motore)
+            m_motore->chiudi(m_attesaChiusura);
         delete m_caricatore->instance();
+    }
 }
 
 QString Voce::motoreDelSistema()

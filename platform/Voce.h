@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
 class MotoreVoce;
@@ -39,6 +40,9 @@ public:
     // Says `testo` when the voice is on, in place of anything still being said.
     void dici(const QString &testo);
 
+    // How long the end of the program waits for the speech service to let go.
+    void limitaChiusura(std::chrono::milliseconds attesa) { m_attesaChiusura = attesa; }
+
     // The speech engine a run of the program uses: speech-dispatcher on Linux.
     static QString motoreDelSistema();
 
@@ -55,6 +59,7 @@ private:
     bool m_accesa = false;
     QString m_motivo;
     std::unique_ptr<Sveglia> m_attesa;
+    std::chrono::milliseconds m_attesaChiusura{500};
     QPluginLoader *m_caricatore = nullptr;
     MotoreVoce *m_motore = nullptr;
 };

@@ -26,7 +26,7 @@ MotoreDiProva::MotoreDiProva(QObject *parent)
 {
     if (m_modo == QLatin1String("guasto"))
         m_stato = QTextToSpeech::Error;
-    else if (m_modo == QLatin1String("lento"))
+    else if (m_modo == QLatin1String("lento") || m_modo == QLatin1String("fragile"))
         attendiVia();
 }
 
@@ -59,8 +59,13 @@ void MotoreDiProva::say(const QString &text)
 
 void MotoreDiProva::stop(QTextToSpeech::BoundaryHint)
 {
+    // The breakdown is reported before the stop is written down.
+    const bool guasta = m_modo == QLatin1String("fragile");
+    if (guasta)
+        cambiaStato(QTextToSpeech::Error);
     registra(QStringLiteral("stop"));
-    cambiaStato(QTextToSpeech::Ready);
+    if (!guasta)
+        cambiaStato(QTextToSpeech::Ready);
 }
 
 void MotoreDiProva::pause(QTextToSpeech::BoundaryHint)

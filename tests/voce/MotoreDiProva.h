@@ -9,8 +9,9 @@
 // TANDORINO_PROVA_VOCE_REGISTRO. What it offers is set by TANDORINO_PROVA_VOCE_MODO: "italiano"
 // (the default) speaks Italian, "inglese" has only an English voice, "guasto" finds no speech
 // service; "lento" does not start, like a speech service that does not answer, and "tenace" does
-// not let go at its end, both until the file named by TANDORINO_PROVA_VOCE_VIA exists. A
-// sentence, once started, lasts until stopped.
+// not let go at its end, both until the file named by TANDORINO_PROVA_VOCE_VIA exists; "fragile"
+// starts late as "lento" does, then breaks down at its first stop. A sentence, once started,
+// lasts until stopped.
 class MotoreDiProva : public QTextToSpeechEngine
 {
     Q_OBJECT

@@ -317,12 +317,12 @@ TEST_F(VoceProva, ServizioLentoNonFermaIlProgramma)
     EXPECT_TRUE(QTest::qWaitFor([&] { return detti() == QStringList{inItaliano(istruzioni[1])}; }));
 }
 
-// A speech service that does not answer is given up at the limit and not before; its late answer
-// changes nothing.
+// A speech service that does not answer is given up at the limit and not before; its late
+// answers change nothing.
 TEST_F(VoceProva, ServizioMutoAbbandonatoAlLimite)
 {
     using std::chrono::milliseconds;
-    qputenv("TANDORINO_PROVA_VOCE_MODO", "lento");
+    qputenv("TANDORINO_PROVA_VOCE_MODO", "fragile");
     leggi()->trigger();
     sveglia->avanza(milliseconds(limiteMotore) - milliseconds(1));
     EXPECT_TRUE(voce->disponibile());
@@ -335,8 +335,8 @@ TEST_F(VoceProva, ServizioMutoAbbandonatoAlLimite)
         << voce->motivo().toStdString();
     const QString motivo = voce->motivo();
 
-    // The engine starts at last and answers; the stop it was sent on the give-up comes after
-    // that answer, so once the stop is written down the answer is on its way to the voice.
+    // The engine starts at last and answers, then breaks down at the stop it was sent on the
+    // give-up: once the stop is written down both answers are on their way to the voice.
     apriVia();
     ASSERT_TRUE(QTest::qWaitFor([&] { return righe().contains(QStringLiteral("stop")); }));
     QCoreApplication::sendPostedEvents();
@@ -349,11 +349,12 @@ TEST_F(VoceProva, ServizioMutoAbbandonatoAlLimite)
 }
 
 // On the way out an engine that does not let go of the speech service does not hold up the end
-// of the program (a wait without end would hang this case): the voice is gone while the engine
-// is still there, and the engine ends once it lets go.
+// of the program beyond the wait it is given, here none: the voice is gone while the engine is
+// still there, and the engine ends once it lets go.
 TEST_F(VoceProva, MotoreCheNonLasciaNonFermaLaFine)
 {
     qputenv("TANDORINO_PROVA_VOCE_MODO", "tenace");
+    voce->limitaChiusura(std::chrono::milliseconds(0));
     leggi()->trigger();
     modo(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !detti().isEmpty(); }));
