@@ -79,6 +79,12 @@ bool PulsanteGrande::event(QEvent *event)
         // Before QWidget's own handling, which would move the focus on Tab.
         keyPressEvent(static_cast<QKeyEvent *>(event));
         return true;
+    case QEvent::MouseButtonRelease:
+        // A disabled button keeps the mouse from the form under it, so a press made elsewhere
+        // (or before the button was disabled) and let go here would never be heard of.
+        if (!isEnabled())
+            Q_EMIT released();
+        return QPushButton::event(event);
     default:
         return QPushButton::event(event);
     }

@@ -15,9 +15,9 @@
 //   Qt's own key handling (Space clicking, Tab and arrows moving the focus) never runs. An
 //   auto-repeated key comes again as tastoGiu, but tastoSu comes only at the real release;
 // - any mouse button presses it (pressed(), at the press, as QButtonGroup's idPressed reports
-//   it), a double-click's second press included, and every release on it gives released() (its
-//   group hears only those of a press Qt still holds as down); a finger's tap comes the mouse's
-//   way too (TocchiComeClic).
+//   it), a double-click's second press included, and every release on it gives released(), even
+//   while it is disabled (its group hears only those of a press Qt still holds as down); a
+//   finger's tap comes the mouse's way too (TocchiComeClic).
 class PulsanteGrande : public QPushButton
 {
     Q_OBJECT

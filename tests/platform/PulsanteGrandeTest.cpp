@@ -75,6 +75,11 @@ TEST(PulsanteGrande, EveryMouseButtonPressesAndADoubleClickCountsTwice)
     QTest::mouseRelease(b, Qt::LeftButton);
     EXPECT_EQ(banco.voci.count(QStringLiteral("mdown1")), 4);
     EXPECT_FALSE(b->isDown());
+    // A disabled button takes the release from the form under it, so it says so itself.
+    b->setEnabled(false);
+    banco.voci.clear();
+    QTest::mouseRelease(b, Qt::RightButton);
+    EXPECT_EQ(banco.voci, QStringList{"mup1"});
 }
 
 TEST(PulsanteGrande, TabIsSwallowedAndDoesNotMoveTheFocus)

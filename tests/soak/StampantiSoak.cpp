@@ -75,8 +75,14 @@ bool StampantiSoak::buona(const QString &nome)
 
 std::unique_ptr<SuperficieStampa> StampantiSoak::apriDocumento(const QString &nome)
 {
-    ++m_aperture;
-    m_ultima = nullptr;
+    // A withdrawn page's worker may still be opening its document on a slow printer while the
+    // next page is opened and drawn: only the latest open may leave its recording here.
+    int numero = 0;
+    {
+        const QMutexLocker blocco(&m_guardia);
+        numero = ++m_aperture;
+        m_ultima = nullptr;
+    }
     // A printer that takes its time: the form waits with its "Stampa in corso…" window up.
     if (nome == ufficio)
         QThread::msleep(700);
@@ -89,8 +95,11 @@ std::unique_ptr<SuperficieStampa> StampantiSoak::apriDocumento(const QString &no
     }
     for (StampantiFinte *finte : {&m_buone, &m_inceppata, &m_muta}) {
         if (finte->elenco.contains(nome)) {
+            // Two workers may be here at once: the recordings are kept one at a time.
+            const QMutexLocker blocco(&m_guardia);
             auto documento = finte->apriDocumento(nome);
-            m_ultima = finte->documenti.back().superficie;
+            if (numero == m_aperture)
+                m_ultima = finte->documenti.back().superficie;
             return documento;
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/Stampanti.h"
 #include "support/StampantiFinte.h"
 
+#include <QMutex>
 #include <QString>
 #include <atomic>
 #include <map>
@@ -35,20 +36,29 @@ public:
     // Whether a print on this printer, with all four sets prepared, must succeed.
     static bool buona(const QString &nome);
 
-    int aperture() const { return m_aperture; }
+    int aperture() const
+    {
+        const QMutexLocker blocco(&m_guardia);
+        return m_aperture;
+    }
     int stampeReali() const { return m_stampeReali; }
     int realiRiuscite() const { return m_realiRiuscite; }
     // The recording of the last document opened on a recording printer, if it was the last one.
-    const SuperficieRegistrata *ultimaRegistrata() const { return m_ultima.load(); }
+    const SuperficieRegistrata *ultimaRegistrata() const
+    {
+        const QMutexLocker blocco(&m_guardia);
+        return m_ultima;
+    }
 
 private:
     StampantiCups *m_reale;
     int m_realiMassime;
     int m_stampeReali = 0;
     int m_realiRiuscite = 0;
-    // Counted on the print worker, read by the run between events.
-    std::atomic<int> m_aperture{0};
-    std::atomic<const SuperficieRegistrata *> m_ultima{nullptr};
+    // Counted on the print workers, read by the run between events.
+    mutable QMutex m_guardia;
+    int m_aperture = 0;
+    const SuperficieRegistrata *m_ultima = nullptr;
     StampantiFinte m_buone;
     StampantiFinte m_inceppata;
     StampantiFinte m_muta;
