@@ -278,8 +278,7 @@ TEST_F(GuastiCups, UnServerMutoSiAbbandonaAlLimite)
     std::atomic<bool> finita{false};
     bool stampato = true;
     std::thread stampa([&] {
-        const Interruzione::Ambito ambito(limite);
-        auto documento = sistema.apriDocumento(QStringLiteral("B"));
+        auto documento = sistema.apriDocumento(QStringLiteral("B"), &limite);
         stampato = documento && documento->impostaPosizione(0, 0)
             && documento->stampaRiga(QStringLiteral("prova")) && documento->fineDocumento();
         finita = true;

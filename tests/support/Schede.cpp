@@ -197,12 +197,14 @@ CasellaFigura *casella(const ModuloScheda &modulo, int esercizio, ModelloScheda:
     return secondo ? e.Image2(slot) : e.Image1(slot);
 }
 
-bool premiVoce(ModuloScheda &modulo, const QString &testo)
+bool premiVoce(ModuloScheda &modulo, const QString &testo, bool attendi)
 {
     QMenuBar *barra = modulo.menuBar();
     for (QAction *voce : barra->actions()) {
         if (voce->text() == testo) {
             QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(voce).center());
+            if (attendi)
+                attendiStampa(&modulo);
             return true;
         }
     }

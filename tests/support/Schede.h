@@ -91,9 +91,10 @@ CasellaFigura *casella(const ModuloScheda &modulo, int esercizio, ModelloScheda:
 // slot base + k in column k mod 5 and row k div 5, left to right and top to bottom.
 ::testing::AssertionResult grigliaCinquePerTre(const std::function<const QWidget *(int)> &slot, int base);
 
-// Clicks the entry with this caption on the form's menu bar with the mouse; false when the menu
-// bar has no such entry.
-bool premiVoce(ModuloScheda &modulo, const QString &testo);
+// Clicks the entry with this caption on the form's menu bar with the mouse and, with attendi,
+// waits until the work it sent to a worker, if any, is over; false when the menu bar has no
+// such entry.
+bool premiVoce(ModuloScheda &modulo, const QString &testo, bool attendi = true);
 
 // Clicks "Schede per la classe…" on the form's menu bar, asks its dialog for quante worksheets
 // by typing the number, and presses the dialog's button with this caption. With attendi, waits
