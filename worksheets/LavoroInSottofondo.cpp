@@ -4,6 +4,7 @@
 #include "platform/Avvisi.h"
 #include "platform/InSottofondo.h"
 #include "platform/Interruzione.h"
+#include "platform/Sveglia.h"
 #include "worksheets/StampaInCorso.h"
 
 #include <QDialog>
@@ -29,7 +30,7 @@ void LavoroInSottofondo::avvia(const QString &attesa, std::chrono::seconds limit
         return;
     // The interruption is shared with the worker, which may outlive the form.
     m_interruzione = std::make_shared<Interruzione>(limite, m_contesto.orologio());
-    m_corsa = new StampaInCorso(m_modulo, m_interruzione, attesa);
+    m_corsa = new StampaInCorso(m_modulo, m_interruzione, m_contesto.nuovaSveglia(), attesa);
     StampaInCorso *corsa = m_corsa;
     connect(corsa, &StampaInCorso::annullata, this,
             [this, seAnnullata] { concludi({seAnnullata, {}}); });

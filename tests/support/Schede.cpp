@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 namespace Schede {
@@ -179,6 +180,13 @@ void attendiStampa(QWidget *widget)
                                     attesaStampantiMs))
             << "the print never ended";
     }
+}
+
+void clicDalSistema(QWidget *widget)
+{
+    QWindow *finestra = widget->window()->windowHandle();
+    QTest::mouseClick(finestra, Qt::LeftButton, {},
+                      finestra->mapFromGlobal(widget->mapToGlobal(widget->rect().center())));
 }
 
 void premiEsci(ModuloScheda &modulo)

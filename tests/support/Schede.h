@@ -81,6 +81,9 @@ void premiStampa(ModuloScheda &modulo);
 // has been dealt with. Anything else returns at once.
 void attendiStampa(QWidget *modulo);
 void premiEsci(ModuloScheda &modulo);
+// Clicks the widget as the window system delivers a click, through its window: a modal window
+// holds it back.
+void clicDalSistema(QWidget *widget);
 
 // The preview slot that shows cell k (0..14) of a set of exercise e (1..4); nullptr for the
 // second set of the draw kind, which the preview does not have.
