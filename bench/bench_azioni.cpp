@@ -60,9 +60,9 @@ class StampantiDaBanco : public Stampanti
 public:
     static inline const QString veloce = QStringLiteral("Veloce");
     static inline const QString lenta = QStringLiteral("Lenta");
-    QStringList nomi() const override { return {veloce, lenta}; }
-    QString predefinita() const override { return veloce; }
-    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome) override
+    QStringList nomi(const Interruzione * = nullptr) const override { return {veloce, lenta}; }
+    QString predefinita(const Interruzione * = nullptr) const override { return veloce; }
+    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome, const Interruzione * = nullptr) override
     {
         if (nome == lenta)
             QThread::msleep(2000);

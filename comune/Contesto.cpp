@@ -4,6 +4,7 @@
 #include "platform/InSottofondo.h"
 #include "platform/SceltaFile.h"
 #include "platform/Stampanti.h"
+#include "platform/Sveglia.h"
 #include "platform/Voce.h"
 
 Contesto::Contesto(Orologio &orologio, GeneratoreCasuale &casuale, Avvisi &avvisi,
@@ -20,6 +21,11 @@ Contesto::Contesto(Orologio &orologio, GeneratoreCasuale &casuale, Avvisi &avvis
 }
 
 Contesto::~Contesto() = default;
+
+std::unique_ptr<Sveglia> Contesto::nuovaSveglia() const
+{
+    return m_sveglie ? m_sveglie() : std::make_unique<Sveglia>();
+}
 
 const Galleria &Contesto::galleria()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class Avvisi;
@@ -10,6 +11,7 @@ class GeneratoreCasuale;
 class Orologio;
 class SceltaFile;
 class Stampanti;
+class Sveglia;
 class Voce;
 
 // What the whole run shares: the clock, the random generator, the message boxes, the file
@@ -36,6 +38,14 @@ public:
     // Reading aloud, off at start: the system's voice until a test puts its own in its place.
     Voce &voce() const { return *m_voce; }
     void impostaVoce(Voce &voce) { m_voce = &voce; }
+
+    // A new alarm for whoever waits a while before acting: the system's until a test gives
+    // the alarms it sets itself.
+    std::unique_ptr<Sveglia> nuovaSveglia() const;
+    void impostaSveglie(std::function<std::unique_ptr<Sveglia>()> fabbrica)
+    {
+        m_sveglie = std::move(fabbrica);
+    }
 
     // Board mode, for a classroom touch display: every form full screen. Off unless asked for
     // at start.
@@ -66,6 +76,7 @@ private:
     SceltaFile *m_sceltaFile;
     std::unique_ptr<Voce> m_voceSistema;
     Voce *m_voce;
+    std::function<std::unique_ptr<Sveglia>()> m_sveglie;
     std::unique_ptr<Galleria> m_galleria;
     QString m_stampanteCorrente;
     bool m_stampanteScelta = false;

@@ -3,7 +3,6 @@
 #include "platform/Orologio.h"
 
 namespace {
-thread_local const Interruzione *attivaNelThread = nullptr;
 const Orologio orologioDelSistema;
 } // namespace
 
@@ -21,20 +20,4 @@ Interruzione::Interruzione(std::chrono::milliseconds tempoConcesso, const Orolog
 bool Interruzione::scaduta() const
 {
     return m_orologio.istante() >= m_scadenza;
-}
-
-const Interruzione *Interruzione::attiva()
-{
-    return attivaNelThread;
-}
-
-Interruzione::Ambito::Ambito(const Interruzione &interruzione)
-    : m_precedente(attivaNelThread)
-{
-    attivaNelThread = &interruzione;
-}
-
-Interruzione::Ambito::~Ambito()
-{
-    attivaNelThread = m_precedente;
 }

@@ -5,9 +5,9 @@
 
 class Orologio;
 
-// A way to give up on a slow exchange with the printers, from another thread: the user cancels,
-// or the time allowed runs out. Work on a background thread makes one current for its exchanges
-// with an Ambito; the printer layer asks attiva() whether to go on waiting for a silent server.
+// A way to give up on a slow exchange with the printers, or on pages being drawn or written,
+// from another thread: the user cancels, or the time allowed runs out. Whoever starts such work
+// hands it one, and the work asks it between its steps whether to go on; it must outlive the work.
 class Interruzione
 {
 public:
@@ -20,22 +20,6 @@ public:
     bool annullata() const { return m_annullata.load(std::memory_order_relaxed); }
     bool scaduta() const;
     bool continua() const { return !annullata() && !scaduta(); }
-
-    // The interruption the exchanges of the calling thread obey; nullptr when none.
-    static const Interruzione *attiva();
-
-    // Makes an interruption the calling thread's for as long as it lives.
-    class Ambito
-    {
-    public:
-        explicit Ambito(const Interruzione &interruzione);
-        ~Ambito();
-        Ambito(const Ambito &) = delete;
-        Ambito &operator=(const Ambito &) = delete;
-
-    private:
-        const Interruzione *m_precedente;
-    };
 
 private:
     std::atomic<bool> m_annullata{false};

@@ -31,7 +31,7 @@ QString nomeDestinazione(const cups_dest_t &destinazione)
 using Opzione = std::pair<QByteArray, QByteArray>;
 
 // How long the server may stay silent within one exchange before the program gives up on it,
-// when no interruption governs the calling thread. It normally answers at once; one that has
+// when no interruption governs the exchange. It normally answers at once; one that has
 // stopped answering (hung, swamped, a network server gone quiet) would otherwise hold the
 // caller for minutes, the CUPS client's own patience.
 constexpr double silenzioMassimoSecondi = 2.0;
@@ -53,13 +53,13 @@ int continuaAttesa(http_t *, void *dati)
 class Connessione
 {
 public:
-    Connessione()
+    explicit Connessione(const Interruzione *interruzione)
         : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               collegamentoMassimoMs, nullptr))
     {
         if (!m_http)
             return;
-        if (const Interruzione *interruzione = Interruzione::attiva())
+        if (interruzione)
             httpSetTimeout(m_http, passoAttesaSecondi, continuaAttesa,
                            const_cast<Interruzione *>(interruzione));
         else
@@ -139,14 +139,13 @@ int statoLavoro(http_t *http, int lavoro)
 // Sends a finished PDF to the printer as one job with these options; true only when the
 // server took all of it.
 bool inviaLavoro(const QByteArray &codaUtf8, const QByteArray &titoloUtf8, const QByteArray &pdf,
-                 const std::vector<Opzione> &opzioni)
+                 const std::vector<Opzione> &opzioni, const Interruzione *interruzione)
 {
     // A print the user has cancelled, or that ran out of time, sends nothing more.
-    const Interruzione *interruzione = Interruzione::attiva();
     const auto interrotta = [interruzione] { return interruzione && !interruzione->continua(); };
     if (interrotta())
         return false;
-    const Connessione connessione;
+    const Connessione connessione(interruzione);
     if (!connessione || interrotta())
         return false;
     http_t *http = connessione.http();
@@ -248,10 +247,10 @@ StampantiCups::StampantiCups(QString titoloLavoro)
 {
 }
 
-QStringList StampantiCups::nomi() const
+QStringList StampantiCups::nomi(const Interruzione *interruzione) const
 {
     // Each queue, followed by the instances the user saved for it, as lp names them.
-    const Connessione connessione;
+    const Connessione connessione(interruzione);
     const Destinazioni destinazioni(connessione);
     QStringList risultato;
     for (int i = 0; i < destinazioni.numero; ++i) {
@@ -262,12 +261,12 @@ QStringList StampantiCups::nomi() const
     return risultato;
 }
 
-QString StampantiCups::predefinita() const
+QString StampantiCups::predefinita(const Interruzione *interruzione) const
 {
     // The list marks the default as the user's settings (lpoptions) and the server name it.
     // Printers without a default are common on a fresh machine: then the first one stands in,
     // so the program has a printer to print on from the start, as a choice in the list would.
-    const Connessione connessione;
+    const Connessione connessione(interruzione);
     const Destinazioni destinazioni(connessione);
     QString prima;
     for (int i = 0; i < destinazioni.numero; ++i) {
@@ -339,14 +338,15 @@ std::vector<Opzione> opzioniDelLavoro(const cups_dest_t *d)
 
 } // namespace
 
-std::unique_ptr<SuperficieStampa> StampantiCups::apriDocumento(const QString &nome)
+std::unique_ptr<SuperficieStampa> StampantiCups::apriDocumento(const QString &nome,
+                                                               const Interruzione *interruzione)
 {
     // A printer refusing jobs would drop the page: it opens no document.
     Foglio foglio;
     QByteArray coda;
     std::vector<Opzione> opzioni;
     {
-        const Connessione connessione;
+        const Connessione connessione(interruzione);
         const Destinazioni destinazioni(connessione);
         cups_dest_t *d = destinazioni.cerca(nome);
         if (!d || !prendeLavori(d) || !codaSulServer(d))
@@ -359,16 +359,16 @@ std::unique_ptr<SuperficieStampa> StampantiCups::apriDocumento(const QString &no
     const QByteArray titolo = m_titoloLavoro.toUtf8();
     return std::make_unique<SuperficieStampaQt>(
         foglio.pagina, foglio.dpi, m_titoloLavoro,
-        [coda, titolo, opzioni](const QByteArray &pdf) {
-            return inviaLavoro(coda, titolo, pdf, opzioni);
+        [coda, titolo, opzioni, interruzione](const QByteArray &pdf) {
+            return inviaLavoro(coda, titolo, pdf, opzioni, interruzione);
         });
 }
 
-GuastoStampa StampantiCups::guasto(const QString &nome) const
+GuastoStampa StampantiCups::guasto(const QString &nome, const Interruzione *interruzione) const
 {
     // The server as it is now: a print that failed since the document was opened (the queue
     // removed or set to refuse jobs meanwhile) is told the same way.
-    const Connessione connessione;
+    const Connessione connessione(interruzione);
     const Destinazioni destinazioni(connessione);
     if (!connessione)
         return {};

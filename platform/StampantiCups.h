@@ -15,11 +15,13 @@ class StampantiCups : public Stampanti
 public:
     explicit StampantiCups(QString titoloLavoro = QStringLiteral("Tandorino"));
 
-    QStringList nomi() const override;
-    QString predefinita() const override;
-    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome) override;
+    QStringList nomi(const Interruzione *interruzione = nullptr) const override;
+    QString predefinita(const Interruzione *interruzione = nullptr) const override;
+    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome,
+                                                    const Interruzione *interruzione = nullptr) override;
     // A server that does not answer tells nothing.
-    GuastoStampa guasto(const QString &nome) const override;
+    GuastoStampa guasto(const QString &nome,
+                        const Interruzione *interruzione = nullptr) const override;
 
     // The name the print jobs carry in the queue (tests use it to find their own output).
     const QString &titoloLavoro() const { return m_titoloLavoro; }

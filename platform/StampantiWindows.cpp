@@ -17,7 +17,7 @@ StampantiWindows::StampantiWindows(QString titoloLavoro)
 {
 }
 
-QStringList StampantiWindows::nomi() const
+QStringList StampantiWindows::nomi(const Interruzione * /*interruzione*/) const
 {
     // Level 4 asks the spooler for names only: it does not wake printers on the network.
     const DWORD quali = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
@@ -39,7 +39,7 @@ QStringList StampantiWindows::nomi() const
     return risultato;
 }
 
-QString StampantiWindows::predefinita() const
+QString StampantiWindows::predefinita(const Interruzione * /*interruzione*/) const
 {
     // A computer with printers but none marked as the default still has one to print on
     // from the start, as a choice in the list would give.
@@ -54,17 +54,19 @@ QString StampantiWindows::predefinita() const
     return tutte.isEmpty() ? QString() : tutte.constFirst();
 }
 
-std::unique_ptr<SuperficieStampa> StampantiWindows::apriDocumento(const QString &nome)
+std::unique_ptr<SuperficieStampa> StampantiWindows::apriDocumento(const QString &nome,
+                                                                  const Interruzione *interruzione)
 {
+    // The spooler answers at once; only the finished job has anything to give up.
     if (nome.isEmpty() || !nomi().contains(nome))
         return nullptr;
-    auto documento = std::make_unique<SuperficieStampaGdi>(nome, m_titoloLavoro);
+    auto documento = std::make_unique<SuperficieStampaGdi>(nome, m_titoloLavoro, interruzione);
     if (!documento->aperto())
         return nullptr;
     return documento;
 }
 
-GuastoStampa StampantiWindows::guasto(const QString &nome) const
+GuastoStampa StampantiWindows::guasto(const QString &nome, const Interruzione * /*interruzione*/) const
 {
     // The spooler's list now: no printer at all, or not this one any more. (A spooler that is
     // not running lists none, as the printer dialog then shows too.)

@@ -11,10 +11,12 @@ class StampantiWindows : public Stampanti
 public:
     explicit StampantiWindows(QString titoloLavoro = QStringLiteral("Tandorino"));
 
-    QStringList nomi() const override;
-    QString predefinita() const override;
-    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome) override;
-    GuastoStampa guasto(const QString &nome) const override;
+    QStringList nomi(const Interruzione *interruzione = nullptr) const override;
+    QString predefinita(const Interruzione *interruzione = nullptr) const override;
+    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome,
+                                                    const Interruzione *interruzione = nullptr) override;
+    GuastoStampa guasto(const QString &nome,
+                        const Interruzione *interruzione = nullptr) const override;
 
     const QString &titoloLavoro() const { return m_titoloLavoro; }
 

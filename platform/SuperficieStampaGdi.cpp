@@ -49,8 +49,10 @@ SuperficieStampaGdi::EsitoLavoro SuperficieStampaGdi::esitoLavoro(unsigned long 
     return EsitoLavoro::Preso;
 }
 
-SuperficieStampaGdi::SuperficieStampaGdi(const QString &stampante, const QString &titolo)
+SuperficieStampaGdi::SuperficieStampaGdi(const QString &stampante, const QString &titolo,
+                                         const Interruzione *interruzione)
     : m_stampante(stampante)
+    , m_interruzione(interruzione)
 {
     const std::wstring nome = stampante.toStdWString();
     m_dc = CreateDCW(L"WINSPOOL", nome.c_str(), nullptr, nullptr);
@@ -238,8 +240,7 @@ bool SuperficieStampaGdi::fineDocumento()
         return false;
     // A print given up (Annulla, or the time allowed ran out) while it was being drawn is
     // withdrawn before anything reaches the printer.
-    const Interruzione *interruzione = Interruzione::attiva();
-    if (interruzione && !interruzione->continua()) {
+    if (m_interruzione && !m_interruzione->continua()) {
         annulla();
         return false;
     }
@@ -276,8 +277,7 @@ bool SuperficieStampaGdi::lavoroPreso()
     if (esitoLavoro(stato) == EsitoLavoro::Fallito)
         return false;
     // "Annulla" withdraws the job even when the spooler has taken all of it.
-    const Interruzione *interruzione = Interruzione::attiva();
-    return !interruzione || interruzione->continua();
+    return !m_interruzione || m_interruzione->continua();
 }
 
 void SuperficieStampaGdi::ritiraLavoro()

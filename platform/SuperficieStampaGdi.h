@@ -10,6 +10,8 @@ struct HDC__;
 struct HFONT__;
 struct HPEN__;
 
+class Interruzione;
+
 // One job for a Windows printer, drawn through GDI into the print spooler: the printable area's
 // top-left corner is the origin, the printer's dots the units; text goes out as text in Arial.
 // GDI is used directly rather than through Qt's print engine because the spooler's answers
@@ -25,7 +27,9 @@ public:
     static EsitoLavoro esitoLavoro(unsigned long stato);
 
     // Starts a job named `titolo` on the printer `stampante`; aperto() says whether it started.
-    SuperficieStampaGdi(const QString &stampante, const QString &titolo);
+    // A job `interruzione` gives up is withdrawn when it ends; it must outlive the job.
+    SuperficieStampaGdi(const QString &stampante, const QString &titolo,
+                        const Interruzione *interruzione = nullptr);
     ~SuperficieStampaGdi() override;
     SuperficieStampaGdi(const SuperficieStampaGdi &) = delete;
     SuperficieStampaGdi &operator=(const SuperficieStampaGdi &) = delete;
@@ -56,6 +60,7 @@ private:
     void ritiraLavoro();
 
     QString m_stampante;
+    const Interruzione *m_interruzione;
     HDC__ *m_dc = nullptr;
     HFONT__ *m_carattere = nullptr;
     HPEN__ *m_penna = nullptr;

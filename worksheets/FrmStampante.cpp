@@ -156,11 +156,10 @@ void FrmStampante::Form_Load()
         this,
         [&stampanti = m_contesto.stampanti(), serve = m_contesto.stampanteCorrente().isEmpty()] {
             const Interruzione limite(attesaMassima);
-            const Interruzione::Ambito ambito(limite);
             Elenco elenco;
-            elenco.nomi = stampanti.nomi();
+            elenco.nomi = stampanti.nomi(&limite);
             if (serve)
-                elenco.predefinita = stampanti.predefinita();
+                elenco.predefinita = stampanti.predefinita(&limite);
             return elenco;
         },
         [this](const Elenco &elenco) {
@@ -209,8 +208,7 @@ void FrmStampante::Combo1_Click()
         this,
         [&stampanti = m_contesto.stampanti()] {
             const Interruzione limite(attesaMassima);
-            const Interruzione::Ambito ambito(limite);
-            return stampanti.nomi();
+            return stampanti.nomi(&limite);
         },
         [this, testo = m_combo1->currentText()](const QStringList &installate) {
             sceltaVerificata(testo, installate);

@@ -4,20 +4,18 @@
 #include "worksheets/ContenutoPagina.h"
 #include "worksheets/ModelloScheda.h"
 
+#include "worksheets/MetaAnteprima.h"
+#include "worksheets/SerieClasse.h"
+
 #include <QMainWindow>
-#include <QPointer>
 #include <QSizeF>
 #include <QStringList>
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <vector>
 
 class CasellaFigura;
 class Contesto;
 class DialogoStampante;
-class Interruzione;
-class StampaInCorso;
+class LavoroInSottofondo;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -26,7 +24,8 @@ class ScalaturaModulo;
 // What the three worksheet preview forms share: the pink window with its menu bar and its
 // scaled client area, the worksheet's model (its sets and the four flags that gate printing),
 // the printer menu entry, the printing of the model's page and its saving as a PDF file, and the
-// way back to the start screen.
+// way back to the start screen. The slow work runs in LavoroInSottofondo, saving in
+// SalvataggioPdf, the class set in SerieClasse and the preview's halves in MetaAnteprima.
 class ModuloScheda : public QMainWindow
 {
     Q_OBJECT
@@ -44,8 +43,8 @@ public:
 
     ~ModuloScheda() override;
 
-    // Whether a page of this form is on its way to the printer, or a class set to its file;
-    // the form takes no input then.
+    // Whether a page of this form is on its way to the printer, or pages to their file; the
+    // form takes no input then.
     bool stampaInCorso() const;
     // The window that comes up when the printer is slow to answer, while it is up.
     QWidget *finestraStampaInCorso() const;
@@ -53,7 +52,7 @@ public:
 Q_SIGNALS:
     // The form is closing and asks for the start screen to come back to the front.
     void tornaInizio();
-    // A press of "STAMPA", or a class set, has been dealt with: printed or saved, failed,
+    // A press of "STAMPA", a save or a class set has been dealt with: printed or saved, failed,
     // cancelled or refused.
     void stampaConclusa();
 
@@ -93,7 +92,10 @@ protected:
     // The preview's two halves and the button under it that switches between them. Its caption
     // names the half a press will show; `primaDopoScambio` is how a switch words the first.
     void impostaMeta(QWidget *prima, QWidget *seconda, QPushButton *scambio,
-                     const QString &primaDopoScambio);
+                     const QString &primaDopoScambio)
+    {
+        m_meta.imposta(prima, seconda, scambio, primaDopoScambio);
+    }
     // Draws set e (1..4) again in the model and shows its half; the form then shows the set.
     void generaNelModello(int esercizio);
     void stampaPagina(const QString &messaggioIncompleta);
@@ -101,27 +103,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // What the user is told when the work is over: nothing when testo is empty; spiegazione,
-    // under it, what can be done about it.
-    struct Avviso
-    {
-        QString testo;
-        QString spiegazione;
-    };
-    // Runs lavoro on a worker while the form waits, painted but deaf, behind a window that says
-    // attesa if it takes long; lavoro answers what the user is told, nothing when all went
-    // well. "Annulla" in that window gives the work up and shows seAnnullata, if anything.
-    using Lavoro = std::function<Avviso()>;
-    void inSottofondo(const QString &attesa, std::chrono::seconds limite, Lavoro lavoro,
-                      const QString &seAnnullata);
-    void concludiStampa(const Avviso &avviso);
-    void apriDialogoSerie();
-    // quante different worksheets of this kind, drawn afresh, as the pages they print.
-    std::vector<ContenutoPagina> pagineSerie(int quante) const;
-    void stampaSerie(int quante);
-    void salvaSerie(int quante);
-    void mostraMeta(bool dopoScambio);
-
     Contesto &m_contesto;
     DialogoStampante &m_dialogoStampante;
     QWidget *m_client;
@@ -129,10 +110,7 @@ private:
     ModelloScheda m_modello;
     bool m_inChiusura = false;
     QStringList m_titoli;
-    QWidget *m_metaPrima = nullptr;
-    QWidget *m_metaSeconda = nullptr;
-    QPushButton *m_scambioMeta = nullptr;
-    QString m_primaDopoScambio;
-    QPointer<StampaInCorso> m_stampaInCorso;
-    std::shared_ptr<Interruzione> m_interruzione;
+    LavoroInSottofondo *m_lavoro;
+    MetaAnteprima m_meta;
+    SerieClasse m_serie;
 };

@@ -57,9 +57,17 @@ bool PaginaScheda::figure(SuperficieStampa &s, Lato lato, int riga,
     return true;
 }
 
-bool PaginaScheda::corpo(SuperficieStampa &s, const ContenutoPagina &pagina)
+namespace {
+bool interrotta(const Interruzione *interruzione)
 {
-    return righe(s, pagina) && s.fineDocumento();
+    return interruzione && !interruzione->continua();
+}
+} // namespace
+
+bool PaginaScheda::corpo(SuperficieStampa &s, const ContenutoPagina &pagina,
+                         const Interruzione *interruzione)
+{
+    return righe(s, pagina) && !interrotta(interruzione) && s.fineDocumento();
 }
 
 QString PaginaScheda::testoSegno(int numero, int totale)
@@ -67,13 +75,12 @@ QString PaginaScheda::testoSegno(int numero, int totale)
     return QStringLiteral("Scheda %1 di %2").arg(numero).arg(totale);
 }
 
-bool PaginaScheda::serie(SuperficieStampa &s, const std::vector<ContenutoPagina> &pagine)
+bool PaginaScheda::serie(SuperficieStampa &s, const std::vector<ContenutoPagina> &pagine,
+                         const Interruzione *interruzione)
 {
     const int totale = static_cast<int>(pagine.size());
-    const Interruzione *interruzione = Interruzione::attiva();
-    const auto interrotta = [interruzione] { return interruzione && !interruzione->continua(); };
     for (int i = 0; i < totale; ++i) {
-        if (interrotta())
+        if (interrotta(interruzione))
             return false;
         const ContenutoPagina &pagina = pagine[static_cast<std::size_t>(i)];
         const bool disegnata = (i == 0 || s.nuovaPagina())
@@ -83,7 +90,7 @@ bool PaginaScheda::serie(SuperficieStampa &s, const std::vector<ContenutoPagina>
         if (!disegnata)
             return false;
     }
-    return totale > 0 && !interrotta() && s.fineDocumento();
+    return totale > 0 && !interrotta(interruzione) && s.fineDocumento();
 }
 
 bool PaginaScheda::righe(SuperficieStampa &s, const ContenutoPagina &pagina)

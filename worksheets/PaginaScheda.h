@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+class Interruzione;
 class SuperficieStampa;
 
 // The worksheet page: its geometry in twips and the one routine that draws it on any printing
@@ -48,15 +49,18 @@ public:
     static bool intestazione(SuperficieStampa &superficie, const QString &istruzione,
                              bool conSegno = false);
     // The line width, the four rows of boxes with their pictures in the kind's order, and the
-    // end of the document. False at the first operation the printer refused.
-    static bool corpo(SuperficieStampa &superficie, const ContenutoPagina &pagina);
+    // end of the document. False at the first operation the printer refused, or when
+    // `interruzione` has given up the work before the end; the caller then abandons the document.
+    static bool corpo(SuperficieStampa &superficie, const ContenutoPagina &pagina,
+                      const Interruzione *interruzione = nullptr);
 
     static QString testoSegno(int numero, int totale);
     // A class set in one document: page after page, each the very page "STAMPA" prints plus
     // its mark, then the end of the document. Each page is drawn and let go before the next.
-    // False at the first operation the printer refused, or when the thread's interruption
-    // gives up the work between two pages; the caller then abandons the document.
-    static bool serie(SuperficieStampa &superficie, const std::vector<ContenutoPagina> &pagine);
+    // False at the first operation the printer refused, or when `interruzione` gives up the
+    // work between two pages or before the end; the caller then abandons the document.
+    static bool serie(SuperficieStampa &superficie, const std::vector<ContenutoPagina> &pagine,
+                      const Interruzione *interruzione);
 
 private:
     static bool righe(SuperficieStampa &superficie, const ContenutoPagina &pagina);

@@ -1,7 +1,6 @@
 #include "worksheets/SalvaScheda.h"
 
 #include "comune/Contesto.h"
-#include "platform/Avvisi.h"
 #include "platform/FilePdf.h"
 #include "platform/Interruzione.h"
 #include "platform/Orologio.h"
@@ -63,6 +62,16 @@ QString messaggioErrore(const FilePdf &file, bool serie)
     return nonSalvata + causa.arg(file.nominato());
 }
 
+// The file left as it was, and whether that was the teacher's own choice or a failure.
+SalvaScheda::EsitoFile fallito(const FilePdf &file, SuperficieStampa &documento,
+                               const Interruzione *interruzione, bool serie)
+{
+    documento.annulla();
+    if (file.esito() == FilePdf::Esito::DaScrivere && interruzione && interruzione->annullata())
+        return {SalvaScheda::Esito::Annullata, {}};
+    return {SalvaScheda::Esito::Fallita, messaggioErrore(file, serie)};
+}
+
 } // namespace
 
 SalvaScheda::SalvaScheda(Contesto &contesto)
@@ -80,53 +89,42 @@ QString SalvaScheda::nomePropostoSerie(ModelloScheda::Tipo tipo, QDate giorno)
     return QStringLiteral("schede-%1-classe-%2.pdf").arg(nomeTipo(tipo), giorno.toString(Qt::ISODate));
 }
 
+QString SalvaScheda::percorsoScheda(QWidget *genitore, ModelloScheda::Tipo tipo)
+{
+    return percorso(genitore, titoloDialogo, nomeProposto(tipo, m_contesto.orologio().oggi()));
+}
+
 QString SalvaScheda::percorsoSerie(QWidget *genitore, ModelloScheda::Tipo tipo)
 {
-    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposta
-        = QDir(documenti).filePath(nomePropostoSerie(tipo, m_contesto.orologio().oggi()));
-    return m_contesto.sceltaFile().percorsoPerSalvare(genitore, titoloDialogoSerie, proposta,
-                                                      filtroPdf);
+    return percorso(genitore, titoloDialogoSerie,
+                    nomePropostoSerie(tipo, m_contesto.orologio().oggi()));
 }
 
-SalvaScheda::EsitoSerie SalvaScheda::scriviSerie(const QString &percorso,
-                                                 const std::vector<ContenutoPagina> &pagine)
+QString SalvaScheda::percorso(QWidget *genitore, const QString &titolo, const QString &nome)
+{
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return m_contesto.sceltaFile().percorsoPerSalvare(genitore, titolo,
+                                                      QDir(documenti).filePath(nome), filtroPdf);
+}
+
+SalvaScheda::EsitoFile SalvaScheda::scrivi(const QString &percorso, const ContenutoPagina &pagina,
+                                           const Interruzione *interruzione)
 {
     FilePdf file(percorso);
     const auto documento = file.apriDocumento(QFileInfo(percorso).completeBaseName());
-    if (PaginaScheda::serie(*documento, pagine))
-        return {Esito::Salvata, {}};
-    documento->annulla();
-    const Interruzione *interruzione = Interruzione::attiva();
-    if (file.esito() == FilePdf::Esito::DaScrivere && interruzione && interruzione->annullata())
-        return {Esito::Annullata, {}};
-    return {Esito::Fallita, messaggioErrore(file, true)};
-}
-
-SalvaScheda::Esito SalvaScheda::salva(QWidget *genitore, const ModelloScheda &modello,
-                                      const QString &messaggioIncompleta)
-{
-    // A page with sets not generated yet is no worksheet: the same answer as "STAMPA" gives.
-    if (!modello.completa()) {
-        m_contesto.avvisi().mostra(genitore, messaggioIncompleta);
-        return Esito::Incompleta;
-    }
-
-    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposta = QDir(documenti).filePath(
-        nomeProposto(modello.tipo(), m_contesto.orologio().oggi()));
-    const QString percorso
-        = m_contesto.sceltaFile().percorsoPerSalvare(genitore, titoloDialogo, proposta, filtroPdf);
-    if (percorso.isEmpty())
-        return Esito::Annullata;
-
-    FilePdf file(percorso);
-    const auto documento = file.apriDocumento(QFileInfo(percorso).completeBaseName());
-    const ContenutoPagina pagina = modello.contenutoPagina(m_contesto.galleria());
     if (PaginaScheda::intestazione(*documento, pagina.istruzione)
-        && PaginaScheda::corpo(*documento, pagina))
-        return Esito::Salvata;
-    documento->annulla();
-    m_contesto.avvisi().mostra(genitore, messaggioErrore(file, false));
-    return Esito::Fallita;
+        && PaginaScheda::corpo(*documento, pagina, interruzione))
+        return {Esito::Salvata, {}};
+    return fallito(file, *documento, interruzione, false);
+}
+
+SalvaScheda::EsitoFile SalvaScheda::scriviSerie(const QString &percorso,
+                                                const std::vector<ContenutoPagina> &pagine,
+                                                const Interruzione *interruzione)
+{
+    FilePdf file(percorso);
+    const auto documento = file.apriDocumento(QFileInfo(percorso).completeBaseName());
+    if (PaginaScheda::serie(*documento, pagine, interruzione))
+        return {Esito::Salvata, {}};
+    return fallito(file, *documento, interruzione, true);
 }

@@ -7,39 +7,44 @@
 #include <vector>
 
 class Contesto;
+class Interruzione;
 class QWidget;
 
-// Saves one worksheet page as a PDF file the teacher can share: the same check as "STAMPA"
-// that all four sets were prepared, the system's file dialog, then the very page the printer
-// gets, drawn by the same routine and written to the chosen file. The worksheet itself is
-// only read.
+// Saves worksheet pages as a PDF file the teacher can share, in two steps. First the system's
+// file dialog, on the interface thread; then the very pages the printer gets, drawn by the same
+// routine and written to the chosen file whole or not at all, on any thread. The worksheet
+// itself is only read.
 class SalvaScheda
 {
 public:
-    enum class Esito { Incompleta, Annullata, Salvata, Fallita };
+    enum class Esito { Annullata, Salvata, Fallita };
 
     explicit SalvaScheda(Contesto &contesto);
 
-    Esito salva(QWidget *genitore, const ModelloScheda &modello, const QString &messaggioIncompleta);
-
-    // The file name the dialog proposes, e.g. "scheda-disegna-2026-12-09.pdf".
-    static QString nomeProposto(ModelloScheda::Tipo tipo, QDate giorno);
-
-    // A class set in two steps. First the file dialog, on the interface thread: the chosen
-    // path, empty when the teacher cancelled.
+    // The file dialog for one sheet, or for a class set: the chosen path, empty when the
+    // teacher cancelled.
+    QString percorsoScheda(QWidget *genitore, ModelloScheda::Tipo tipo);
     QString percorsoSerie(QWidget *genitore, ModelloScheda::Tipo tipo);
-    // Then the pages, written to that file whole or not at all, on any thread; when the
-    // thread's interruption gives up the work the file is not touched. On failure, messaggio
-    // says what and where, as for a single sheet.
-    struct EsitoSerie
+
+    // The pages written to that file. When `interruzione` gives up the work the file is not
+    // touched. On failure, messaggio says what and where, in words a teacher can act on.
+    struct EsitoFile
     {
         Esito esito;
         QString messaggio;
     };
-    static EsitoSerie scriviSerie(const QString &percorso, const std::vector<ContenutoPagina> &pagine);
-    // e.g. "schede-aggiungi-classe-2026-12-09.pdf".
+    static EsitoFile scrivi(const QString &percorso, const ContenutoPagina &pagina,
+                            const Interruzione *interruzione);
+    static EsitoFile scriviSerie(const QString &percorso, const std::vector<ContenutoPagina> &pagine,
+                                 const Interruzione *interruzione);
+
+    // The file names the dialog proposes, e.g. "scheda-disegna-2026-12-09.pdf" and
+    // "schede-aggiungi-classe-2026-12-09.pdf".
+    static QString nomeProposto(ModelloScheda::Tipo tipo, QDate giorno);
     static QString nomePropostoSerie(ModelloScheda::Tipo tipo, QDate giorno);
 
 private:
+    QString percorso(QWidget *genitore, const QString &titolo, const QString &nome);
+
     Contesto &m_contesto;
 };

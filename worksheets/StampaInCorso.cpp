@@ -2,32 +2,38 @@
 
 #include "platform/Aspetto.h"
 #include "platform/Interruzione.h"
+#include "platform/Sveglia.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 StampaInCorso::StampaInCorso(QWidget *modulo, std::shared_ptr<Interruzione> interruzione,
-                             const QString &testo)
+                             std::unique_ptr<Sveglia> sveglia, const QString &testo)
     : QObject(modulo)
     , m_modulo(modulo)
-    , m_testo(testo)
     , m_interruzione(std::move(interruzione))
+    , m_sveglia(std::move(sveglia))
+    , m_moduloAttivo(modulo && modulo->isActiveWindow())
 {
-    qApp->installEventFilter(this);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    m_attesa.setSingleShot(true);
-    connect(&m_attesa, &QTimer::timeout, this, &StampaInCorso::mostraFinestra);
-    m_attesa.start(attesaPrimaDellaFinestraMs);
+    creaFinestra(testo);
+    m_sveglia->punta(attesaPrimaDellaFinestra, [this] { mostraFinestra(); });
 }
 
 StampaInCorso::~StampaInCorso()
 {
+    // The form itself may be going: it is not handed the keyboard back.
+    m_moduloAttivo = false;
     termina();
+}
+
+QDialog *StampaInCorso::finestra() const
+{
+    return m_mostrata ? m_finestra.data() : nullptr;
 }
 
 void StampaInCorso::termina()
@@ -35,75 +41,36 @@ void StampaInCorso::termina()
     if (m_terminata)
         return;
     m_terminata = true;
-    m_attesa.stop();
-    qApp->removeEventFilter(this);
+    m_sveglia->ferma();
     QGuiApplication::restoreOverrideCursor();
     if (m_finestra) {
         m_finestra->hide();
         m_finestra->deleteLater();
     }
+    // The form had the keyboard before the window took it over; it gets it back.
+    if (m_modulo && m_moduloAttivo && !m_modulo->isActiveWindow())
+        m_modulo->activateWindow();
 }
 
-bool StampaInCorso::delModulo(QObject *oggetto) const
-{
-    // The form's own menus are windows of their own, but still its children.
-    for (QObject *o = oggetto; o; o = o->parent()) {
-        if (o == m_finestra)
-            return false;
-        if (o == m_modulo)
-            return true;
-    }
-    return false;
-}
-
-bool StampaInCorso::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    switch (evento->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return delModulo(oggetto);
-    case QEvent::Close:
-        // The window's close button is input like any other. A close the program itself asks
-        // for (the start screen going away, the end of the run) goes ahead: the form's end
-        // withdraws the print.
-        if (oggetto == m_modulo && evento->spontaneous()) {
-            evento->ignore();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-void StampaInCorso::mostraFinestra()
+void StampaInCorso::creaFinestra(const QString &testo)
 {
     auto *finestra = new QDialog(m_modulo, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     finestra->setWindowTitle(QStringLiteral("Tandorino"));
-    finestra->setWindowModality(Qt::ApplicationModal);
     finestra->setObjectName(QStringLiteral("StampaInCorso"));
 
-    auto *testo = new QLabel(m_testo, finestra);
-    testo->setFont(Aspetto::arial(12));
+    auto *etichetta = new QLabel(testo, finestra);
+    etichetta->setFont(Aspetto::arial(12));
     auto *barra = new QProgressBar(finestra);
     barra->setRange(0, 0); // no measure of how far the printer has got: just alive
     barra->setTextVisible(false);
     auto *annulla = new QPushButton(QStringLiteral("Annulla"), finestra);
     annulla->setFont(Aspetto::arial(9.75));
     annulla->setObjectName(QStringLiteral("Annulla"));
+    // Unseen, it must not be pressed either: a window with no opacity still takes clicks.
+    annulla->setEnabled(false);
 
     auto *colonna = new QVBoxLayout(finestra);
-    colonna->addWidget(testo);
+    colonna->addWidget(etichetta);
     colonna->addWidget(barra);
     colonna->addWidget(annulla, 0, Qt::AlignHCenter);
 
@@ -111,9 +78,36 @@ void StampaInCorso::mostraFinestra()
         m_interruzione->annulla();
         Q_EMIT annullata();
     });
-    // Escape or the window's close button mean the same as "Annulla".
-    connect(finestra, &QDialog::rejected, annulla, &QPushButton::click);
+    // Escape or the window's close button mean the same as "Annulla" once it can be seen;
+    // before that it stays, unseen, keeping the form deaf.
+    connect(finestra, &QDialog::rejected, this, [this, annulla] {
+        if (m_mostrata)
+            annulla->click();
+        else if (!m_terminata)
+            m_finestra->show();
+    });
     m_finestra = finestra;
+
+    // The window is modal from the press on, so that Qt itself keeps every input (mouse, keys,
+    // the close button) from the form; until the half second has passed it is there unseen and
+    // leaves the form active, so the form looks just as it did.
+    finestra->setWindowModality(Qt::ApplicationModal);
+    finestra->setAttribute(Qt::WA_ShowWithoutActivating);
+    finestra->setWindowOpacity(0.0);
     finestra->show();
-    annulla->setFocus(Qt::OtherFocusReason);
+}
+
+void StampaInCorso::mostraFinestra()
+{
+    if (!m_finestra)
+        return;
+    m_mostrata = true;
+    m_finestra->setWindowOpacity(1.0);
+    m_finestra->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    m_finestra->raise();
+    m_finestra->activateWindow();
+    if (auto *annulla = m_finestra->findChild<QPushButton *>(QStringLiteral("Annulla"))) {
+        annulla->setEnabled(true);
+        annulla->setFocus(Qt::OtherFocusReason);
+    }
 }

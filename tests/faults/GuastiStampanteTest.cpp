@@ -9,6 +9,7 @@
 #include "platform/SuperficieStampa.h"
 #include "worksheets/FrmStampante.h"
 #include "worksheets/ModuloScheda.h"
+#include "worksheets/StampaInCorso.h"
 #include "support/Righe.h"
 
 #include <gtest/gtest.h>
@@ -223,11 +224,13 @@ TEST_P(ServerSospeso, LaFinestraRestaVivaEAnnullaRitiraLaStampa)
     QTest::mouseClick(Schede::pulsante(modulo.get(), QStringLiteral("STAMPA")), Qt::LeftButton);
     ASSERT_TRUE(modulo->stampaInCorso());
     // The form takes no other press meanwhile: "ESCI" neither closes it nor ends the print.
-    QTest::mouseClick(Schede::pulsante(modulo.get(), QStringLiteral("ESCI")), Qt::LeftButton);
+    Schede::clicDalSistema(Schede::pulsante(modulo.get(), QStringLiteral("ESCI")));
     EXPECT_TRUE(modulo->isVisible());
-    // The window comes only once the print has taken a while, not with the press.
+    // The window comes only once the print has taken half a second, not with the press.
+    programma.sveglie.avanza(StampaInCorso::attesaPrimaDellaFinestra - std::chrono::milliseconds(1));
     EXPECT_EQ(modulo->finestraStampaInCorso(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&modulo] { return modulo->finestraStampaInCorso(); }, 5000));
+    programma.sveglie.avanza(std::chrono::milliseconds(1));
+    ASSERT_NE(modulo->finestraStampaInCorso(), nullptr);
     EXPECT_TRUE(modulo->stampaInCorso());
 
     if (caso.sospensioneMs > 0) {
@@ -278,8 +281,7 @@ TEST_F(GuastiCups, UnServerMutoSiAbbandonaAlLimite)
     std::atomic<bool> finita{false};
     bool stampato = true;
     std::thread stampa([&] {
-        const Interruzione::Ambito ambito(limite);
-        auto documento = sistema.apriDocumento(QStringLiteral("B"));
+        auto documento = sistema.apriDocumento(QStringLiteral("B"), &limite);
         stampato = documento && documento->impostaPosizione(0, 0)
             && documento->stampaRiga(QStringLiteral("prova")) && documento->fineDocumento();
         finita = true;

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace soak;
 
@@ -318,13 +319,16 @@ std::string Partita::attendiStampe()
         QPointer<ModuloScheda> modulo = scheda;
         if (!modulo || !modulo->stampaInCorso())
             continue;
-        // The page is on its way: every button of the busy form is pressed, and none may act.
+        // The page is on its way: every button of the busy form is pressed, as the window system
+        // delivers a press, and none may act.
         const ContenutoPagina prima = modulo->contenutoPagina();
         const auto pulsanti = modulo->findChildren<QPushButton *>();
         int premuti = 0;
         for (QPushButton *p : pulsanti) {
             if (modulo && modulo->stampaInCorso() && p->isVisible()) {
-                QTest::mouseClick(p, Qt::LeftButton);
+                QWindow *finestra = p->window()->windowHandle();
+                QTest::mouseClick(finestra, Qt::LeftButton, {},
+                                  finestra->mapFromGlobal(p->mapToGlobal(p->rect().center())));
                 ++premuti;
             }
         }

@@ -60,7 +60,7 @@ StampantiSoak::StampantiSoak(StampantiCups *reale, int realiMassime)
 
 StampantiSoak::~StampantiSoak() = default;
 
-QStringList StampantiSoak::nomi() const
+QStringList StampantiSoak::nomi(const Interruzione *) const
 {
     QStringList elenco = {aula, ufficio, inceppata, muta, spenta};
     if (m_reale)
@@ -73,7 +73,7 @@ bool StampantiSoak::buona(const QString &nome)
     return nome == aula || nome == ufficio || nome == pdf;
 }
 
-std::unique_ptr<SuperficieStampa> StampantiSoak::apriDocumento(const QString &nome)
+std::unique_ptr<SuperficieStampa> StampantiSoak::apriDocumento(const QString &nome, const Interruzione *interruzione)
 {
     // A withdrawn page's worker may still be opening its document on a slow printer while the
     // next page is opened and drawn: only the latest open may leave its recording here.
@@ -88,7 +88,7 @@ std::unique_ptr<SuperficieStampa> StampantiSoak::apriDocumento(const QString &no
         QThread::msleep(700);
     if (nome == pdf && m_reale && m_stampeReali < m_realiMassime) {
         ++m_stampeReali;
-        auto documento = m_reale->apriDocumento(nome);
+        auto documento = m_reale->apriDocumento(nome, interruzione);
         if (!documento)
             return nullptr;
         return std::make_unique<SuperficieContata>(std::move(documento), m_realiRiuscite);

@@ -29,9 +29,10 @@ public:
     StampantiSoak(StampantiCups *reale, int realiMassime);
     ~StampantiSoak() override;
 
-    QStringList nomi() const override;
-    QString predefinita() const override { return aula; }
-    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome) override;
+    QStringList nomi(const Interruzione * = nullptr) const override;
+    QString predefinita(const Interruzione * = nullptr) const override { return aula; }
+    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome,
+                                                    const Interruzione *interruzione = nullptr) override;
 
     // Whether a print on this printer, with all four sets prepared, must succeed.
     static bool buona(const QString &nome);

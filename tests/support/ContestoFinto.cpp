@@ -8,6 +8,7 @@ ContestoFinto::ContestoFinto(QStringList elenco, QString predefinita)
     stampanti.predefinitaDiSistema = std::move(predefinita);
     contesto = std::make_unique<Contesto>(orologio, casuale, avvisi, stampanti);
     contesto->impostaSceltaFile(sceltaFile);
+    sveglie.installa(*contesto);
     // What the program reads on a worker at start-up, read here at once.
     contesto->stampantePredefinitaLetta(stampanti.predefinita());
 }

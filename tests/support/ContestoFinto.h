@@ -6,6 +6,7 @@
 #include "support/OrologioFinto.h"
 #include "support/SceltaFileFinta.h"
 #include "support/StampantiFinte.h"
+#include "support/SveglieFinte.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct ContestoFinto
     ContestoFinto(const ContestoFinto &) = delete;
     ContestoFinto &operator=(const ContestoFinto &) = delete;
 
+    SveglieFinte sveglie;
     OrologioFinto orologio;
     GeneratoreFinto casuale;
     AvvisiRegistrati avvisi;

@@ -7,6 +7,7 @@
 #include "support/CupsPrivato.h"
 #include "support/GeneratoreFinto.h"
 #include "support/OrologioFinto.h"
+#include "support/SveglieFinte.h"
 #include "worksheets/DialogoStampante.h"
 
 // The run's shared objects over the system's printers, as main() builds them, with jobs that
@@ -19,6 +20,7 @@ struct ProgrammaVero
         , dialogo(contesto)
     {
         contesto.stampantePredefinitaLetta(stampanti.predefinita());
+        sveglie.installa(contesto);
     }
     // Work a test left on a worker still uses these printers.
     ~ProgrammaVero() { InSottofondo::attendiTutti(); }
@@ -26,6 +28,7 @@ struct ProgrammaVero
     ProgrammaVero &operator=(const ProgrammaVero &) = delete;
     const QString &titolo() const { return stampanti.titoloLavoro(); }
 
+    SveglieFinte sveglie;
     OrologioFinto orologio;
     GeneratoreFinto casuale;
     AvvisiRegistrati avvisi;

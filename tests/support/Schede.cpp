@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 namespace Schede {
@@ -181,6 +182,13 @@ void attendiStampa(QWidget *widget)
     }
 }
 
+void clicDalSistema(QWidget *widget)
+{
+    QWindow *finestra = widget->window()->windowHandle();
+    QTest::mouseClick(finestra, Qt::LeftButton, {},
+                      finestra->mapFromGlobal(widget->mapToGlobal(widget->rect().center())));
+}
+
 void premiEsci(ModuloScheda &modulo)
 {
     premi(&modulo, QStringLiteral("ESCI"));
@@ -197,12 +205,14 @@ CasellaFigura *casella(const ModuloScheda &modulo, int esercizio, ModelloScheda:
     return secondo ? e.Image2(slot) : e.Image1(slot);
 }
 
-bool premiVoce(ModuloScheda &modulo, const QString &testo)
+bool premiVoce(ModuloScheda &modulo, const QString &testo, bool attendi)
 {
     QMenuBar *barra = modulo.menuBar();
     for (QAction *voce : barra->actions()) {
         if (voce->text() == testo) {
             QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(voce).center());
+            if (attendi)
+                attendiStampa(&modulo);
             return true;
         }
     }

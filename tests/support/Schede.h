@@ -81,6 +81,9 @@ void premiStampa(ModuloScheda &modulo);
 // has been dealt with. Anything else returns at once.
 void attendiStampa(QWidget *modulo);
 void premiEsci(ModuloScheda &modulo);
+// Clicks the widget as the window system delivers a click, through its window: a modal window
+// holds it back.
+void clicDalSistema(QWidget *widget);
 
 // The preview slot that shows cell k (0..14) of a set of exercise e (1..4); nullptr for the
 // second set of the draw kind, which the preview does not have.
@@ -91,9 +94,10 @@ CasellaFigura *casella(const ModuloScheda &modulo, int esercizio, ModelloScheda:
 // slot base + k in column k mod 5 and row k div 5, left to right and top to bottom.
 ::testing::AssertionResult grigliaCinquePerTre(const std::function<const QWidget *(int)> &slot, int base);
 
-// Clicks the entry with this caption on the form's menu bar with the mouse; false when the menu
-// bar has no such entry.
-bool premiVoce(ModuloScheda &modulo, const QString &testo);
+// Clicks the entry with this caption on the form's menu bar with the mouse and, with attendi,
+// waits until the work it sent to a worker, if any, is over; false when the menu bar has no
+// such entry.
+bool premiVoce(ModuloScheda &modulo, const QString &testo, bool attendi = true);
 
 // Clicks "Schede per la classe…" on the form's menu bar, asks its dialog for quante worksheets
 // by typing the number, and presses the dialog's button with this caption. With attendi, waits

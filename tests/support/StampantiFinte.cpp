@@ -28,7 +28,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<SuperficieStampa> StampantiFinte::apriDocumento(const QString &nome)
+std::unique_ptr<SuperficieStampa> StampantiFinte::apriDocumento(const QString &nome, const Interruzione *)
 {
     if (!elenco.contains(nome))
         return nullptr;

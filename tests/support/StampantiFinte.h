@@ -12,9 +12,10 @@
 class StampantiFinte : public Stampanti
 {
 public:
-    QStringList nomi() const override { return elenco; }
-    QString predefinita() const override { return predefinitaDiSistema; }
-    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome) override;
+    QStringList nomi(const Interruzione * = nullptr) const override { return elenco; }
+    QString predefinita(const Interruzione * = nullptr) const override { return predefinitaDiSistema; }
+    std::unique_ptr<SuperficieStampa> apriDocumento(const QString &nome,
+                                                    const Interruzione * = nullptr) override;
 
     QStringList elenco;
     QString predefinitaDiSistema;

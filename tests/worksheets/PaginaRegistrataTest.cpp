@@ -6,6 +6,7 @@
 #include "comune/Galleria.h"
 #include "worksheets/CasellaFigura.h"
 #include "worksheets/FrmStampante.h"
+#include "worksheets/StampaInCorso.h"
 
 #include "platform/InSottofondo.h"
 
@@ -247,7 +248,8 @@ TEST_P(PaginaRegistrata, AnnullaMidSetWithdrawsTheWholeJob)
     });
     prova.stampanti.primaDiOgniPagina = [&avanti] { avanti.tryAcquire(1, 60000); };
     ASSERT_TRUE(Schede::serieDalMenu(*modulo, 5, QStringLiteral("Stampa"), false));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return modulo->finestraStampaInCorso(); }, 5000));
+    prova.sveglie.avanza(StampaInCorso::attesaPrimaDellaFinestra);
+    ASSERT_NE(modulo->finestraStampaInCorso(), nullptr);
     QTest::mouseClick(modulo->finestraStampaInCorso()->findChild<QPushButton *>(QStringLiteral("Annulla")),
                       Qt::LeftButton);
     EXPECT_FALSE(modulo->stampaInCorso());

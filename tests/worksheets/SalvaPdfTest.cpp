@@ -5,12 +5,14 @@
 #include "support/Ostacoli.h"
 #include "platform/SuperficieStampaQt.h"
 #include "support/Righe.h"
+#include "worksheets/StampaInCorso.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStandardPaths>
@@ -179,6 +181,22 @@ TEST_P(SalvaPdf, AnExistingFileIsReplacedWhole)
     EXPECT_TRUE(dati.startsWith("%PDF-"));
     EXPECT_FALSE(dati.contains("xxxxxxxx"));
     VerificaCornice::intestazione(percorso, QString::fromUtf8(testi(GetParam()).istruzione));
+}
+
+// The page is drawn and written on a worker, the form waiting as it does for a print.
+TEST_P(SalvaPdf, TheSheetIsWrittenOnAWorkerBehindTheWaitWindow)
+{
+    prova.sceltaFile.risposta = cartella.filePath(QStringLiteral("scheda.pdf"));
+    Schede::generaTutti(*modulo);
+    ASSERT_TRUE(Schede::premiVoce(*modulo, voceSalva, false));
+    ASSERT_TRUE(modulo->stampaInCorso());
+    prova.sveglie.avanza(StampaInCorso::attesaPrimaDellaFinestra);
+    ASSERT_NE(modulo->finestraStampaInCorso(), nullptr);
+    EXPECT_EQ(modulo->finestraStampaInCorso()->findChild<QLabel *>()->text(),
+              QStringLiteral("Salvataggio in corso…"));
+    Schede::attendiStampa(modulo.get());
+    EXPECT_TRUE(prova.avvisi.messaggi.isEmpty()) << prova.avvisi.messaggi.join(u'|').toStdString();
+    EXPECT_EQ(fileNellaCartella(), QStringList{QStringLiteral("scheda.pdf")});
 }
 
 TEST_P(SalvaPdf, AClassSetIsOneFileOfMarkedPagesWithTheirTextAsText)
