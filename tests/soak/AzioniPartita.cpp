@@ -468,6 +468,9 @@ std::string Partita::eventoAttesa(const Evento &e)
     if (e.b % 40 == 0)
         secondi = 20000 + e.c % 70000; // a long pause, maybe across midnight
     m_orologio.secondi = std::fmod(m_orologio.secondi + secondi, 86400.0);
+    // A page still on its way may run out of the time it is allowed: it is then withdrawn.
+    if (secondi > 0 && stampaInVolo())
+        m_forseAnnullata = true;
     int scatti = 0;
     const int voluti = static_cast<int>(e.d % 120);
     for (int i = 0; i < voluti && m_inizio && m_inizio->timerTendine()->isActive(); ++i, ++scatti)
