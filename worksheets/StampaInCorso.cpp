@@ -88,12 +88,15 @@ void StampaInCorso::creaFinestra(const QString &testo)
     });
     m_finestra = finestra;
 
-    // The window is modal from the press on, so that Qt itself keeps every input (mouse, keys,
-    // the close button) from the form; until the half second has passed it is there unseen and
-    // leaves the form active, so the form looks just as it did.
-    finestra->setWindowModality(Qt::ApplicationModal);
+    // The window is modal to its form from the press on, so that Qt itself keeps every input
+    // (mouse, keys, the close button) from the form, while the other windows go on; until the
+    // half second has passed it is there unseen and leaves the form active, so the form looks
+    // just as it did. A desktop without a compositor shows no window as transparent, so the
+    // unseen window also waits away from every screen.
+    finestra->setWindowModality(Qt::WindowModal);
     finestra->setAttribute(Qt::WA_ShowWithoutActivating);
     finestra->setWindowOpacity(0.0);
+    finestra->move(-32000, -32000);
     finestra->show();
 }
 
@@ -102,6 +105,9 @@ void StampaInCorso::mostraFinestra()
     if (!m_finestra)
         return;
     m_mostrata = true;
+    const QRect sopra = m_modulo ? m_modulo->frameGeometry() : QRect();
+    if (sopra.isValid())
+        m_finestra->move(sopra.center() - m_finestra->rect().center());
     m_finestra->setWindowOpacity(1.0);
     m_finestra->setAttribute(Qt::WA_ShowWithoutActivating, false);
     m_finestra->raise();
