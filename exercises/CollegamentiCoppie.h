@@ -35,6 +35,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // One link: from the edge of one picture, bent through `piega`, to the edge of the other.
+    struct Tratto
+    {
+        QPointF da, piega, fino;
+    };
+
+    void traccia(double scala);
     QRectF figura(const RiquadroInsieme &insieme, int casella) const;
 
     const RiquadroInsieme &m_primo;
@@ -43,4 +50,6 @@ private:
     Coppie m_coppie;
     QVariantAnimation *m_animazione = nullptr;
     double m_avanzamento = 0;
+    std::vector<Tratto> m_tratti;
+    bool m_trattiValidi = false;
 };
