@@ -76,6 +76,8 @@ int Avvio::esegui(QApplication &app, const RigaDiComando::Opzioni &opzioni,
     if (opzioni.voce)
         contesto.voce().accendi(true);
     contesto.impostaSchermoIntero(schermoIntero);
+    // "--senza-coppie": the verdict alone, with no pairs drawn, ringed or told.
+    contesto.impostaCoppie(opzioni.coppie);
 
     int esito = EXIT_SUCCESS;
     {

@@ -11,6 +11,7 @@ const QString aiuto = QStringLiteral("help");
 const QString versione = QStringLiteral("version");
 const QString voce = QStringLiteral("voce");
 const QString schermoIntero = QStringLiteral("schermo-intero");
+const QString senzaCoppie = QStringLiteral("senza-coppie");
 
 // The options every Qt program takes (the platform, the style, the window's geometry...): Qt
 // reads them itself, so they are accepted here without a word in the help.
@@ -65,6 +66,8 @@ RigaDiComando::RigaDiComando(const QStringList &argomenti)
         QCommandLineOption(voce, QStringLiteral("Parte con la lettura ad alta voce accesa.")),
         QCommandLineOption(schermoIntero,
                            QStringLiteral("Parte a schermo intero, per la lavagna interattiva.")),
+        QCommandLineOption(senzaCoppie,
+                           QStringLiteral("Dopo la verifica mostra solo l'esito, senza le coppie.")),
     };
     QCommandLineParser lettore;
     // Qt's own options have one dash and a whole word ("-platform xcb").
@@ -112,4 +115,5 @@ RigaDiComando::RigaDiComando(const QStringList &argomenti)
     }
     m_opzioni.voce = lettore.isSet(voce);
     m_opzioni.schermoIntero = lettore.isSet(schermoIntero);
+    m_opzioni.coppie = !lettore.isSet(senzaCoppie);
 }

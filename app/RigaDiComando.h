@@ -15,6 +15,7 @@ public:
     {
         bool voce = false;          // reading aloud on from the start
         bool schermoIntero = false; // board mode: full screen, for a classroom touch board
+        bool coppie = true;         // the exercise shows how the two sets pair off
     };
 
     // `argomenti` as main() gets them, the program's name first.

@@ -52,6 +52,11 @@ public:
     bool schermoIntero() const { return m_schermoIntero; }
     void impostaSchermoIntero(bool acceso) { m_schermoIntero = acceso; }
 
+    // The exercise shows how the two sets pair off after each verdict and in the answer. On
+    // unless the run starts without it.
+    bool coppie() const { return m_coppie; }
+    void impostaCoppie(bool mostrate) { m_coppie = mostrate; }
+
     // The gallery is loaded on first use and stays until the run ends.
     const Galleria &galleria();
 
@@ -81,4 +86,5 @@ private:
     QString m_stampanteCorrente;
     bool m_stampanteScelta = false;
     bool m_schermoIntero = false;
+    bool m_coppie = true;
 };

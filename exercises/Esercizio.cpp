@@ -46,6 +46,7 @@ void Esercizio::iniziaSerie()
 
 void Esercizio::nuovo()
 {
+    cancellaCoppie();
     m_regole.nuovoEsercizio();
     m_verdetto.reset();
     m_generatore.genera(m_stato.TipoEsercizio);
@@ -95,6 +96,7 @@ void Esercizio::premi(Tasto tasto)
         nuovo();
         break;
     case Tasto::Esci:
+        cancellaCoppie();
         Q_EMIT uscita();
         break;
     }
@@ -102,6 +104,7 @@ void Esercizio::premi(Tasto tasto)
 
 void Esercizio::aggiungi()
 {
+    cancellaCoppie();
     if (const auto casella = m_regole.aggiungi())
         Q_EMIT elementoAggiunto(*casella);
     m_tastierino.abilitaVerifica(true);
@@ -110,6 +113,7 @@ void Esercizio::aggiungi()
 
 void Esercizio::togli()
 {
+    cancellaCoppie();
     const RegoleEsercizio::EsitoTogli esito = m_regole.togli();
     if (esito.casellaDaNascondere)
         Q_EMIT elementoTolto(*esito.casellaDaNascondere);
@@ -122,8 +126,11 @@ void Esercizio::verifica()
     const bool esatta = m_regole.verifica();
     const RegoleEsercizio::Tempi tempi = m_regole.calcolaTempi(m_orologio.secondiDallaMezzanotte());
     Q_EMIT tempiCalcolati(tempi.parziale, tempi.totale);
+    // The match is ready before the verdict shows, so whoever says the verdict can say it too.
+    abbina(m_stato.ElementiD);
     m_verdetto = esatta;
     Q_EMIT verdettoCambiato();
+    Q_EMIT coppieCambiate();
     if (esatta)
         impostaTastierino(Tastierino::avanti);
     else
@@ -149,15 +156,19 @@ void Esercizio::accettaIntervento()
 void Esercizio::mostraSoluzione()
 {
     m_regole.aiutoDato();
-    Q_EMIT soluzione(std::clamp(m_stato.ElementiS, 0, GeneratoreEsercizi::numeroCaselle));
+    const int elementi = std::clamp(m_stato.ElementiS, 0, GeneratoreEsercizi::numeroCaselle);
+    Q_EMIT soluzione(elementi);
+    abbina(elementi);
     m_verdetto.reset();
     Q_EMIT verdettoCambiato();
+    Q_EMIT coppieCambiate();
     usa(Pannello::Tastierino);
     impostaTastierino(Tastierino::avanti);
 }
 
 void Esercizio::rifiutaAiuto()
 {
+    cancellaCoppie();
     if (m_regole.rifiutaAiuto() == RegoleEsercizio::Rifiuto::Intervento) {
         usa(Pannello::Intervento);
         Q_EMIT fuocoSu(Controllo::Ok);
@@ -168,4 +179,17 @@ void Esercizio::rifiutaAiuto()
     impostaTastierino(Tastierino::modifica);
     m_verdetto.reset();
     Q_EMIT verdettoCambiato();
+}
+
+void Esercizio::abbina(int elementiSecondo)
+{
+    m_coppie = Coppie::abbina(casellePrimoInsieme(), elementiSecondo);
+}
+
+void Esercizio::cancellaCoppie()
+{
+    if (m_coppie.vuote())
+        return;
+    m_coppie = {};
+    Q_EMIT coppieCambiate();
 }

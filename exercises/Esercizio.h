@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/Coppie.h"
 #include "exercises/GeneratoreEsercizi.h"
 #include "exercises/RegoleEsercizio.h"
 #include "exercises/StatoEsercizio.h"
@@ -42,6 +43,9 @@ public:
     const Tastierino::Abilitazioni &abilitati() const { return m_tastierino.abilitati(); }
     // The verdict on display, if any.
     std::optional<bool> verdetto() const { return m_verdetto; }
+    // The two sets matched one to one, from a verdict or the shown answer until the next action
+    // that changes the second set or the panels; empty otherwise.
+    const Coppie &coppie() const { return m_coppie; }
     // The controls that act now, in reading order: the panel in use, row by row.
     std::vector<Controllo> controlliAttivi() const;
 
@@ -71,6 +75,8 @@ Q_SIGNALS:
     void soluzione(int elementi);
     // A verdict given (its count has grown by one) or taken away.
     void verdettoCambiato();
+    // The match was made (just after the verdict or the answer it belongs to) or taken away.
+    void coppieCambiate();
     void tempiCalcolati(int parziale, int totale);
     // The panel in use now, and the keypad's buttons that act.
     void pannelloInUso(Pannello pannello);
@@ -90,6 +96,8 @@ private:
     void verifica();
     void mostraSoluzione();
     void rifiutaAiuto();
+    void abbina(int elementiSecondo);
+    void cancellaCoppie();
 
     StatoEsercizio m_stato;
     const Orologio &m_orologio;
@@ -97,4 +105,5 @@ private:
     RegoleEsercizio m_regole;
     Tastierino m_tastierino;
     std::optional<bool> m_verdetto;
+    Coppie m_coppie;
 };

@@ -1,5 +1,6 @@
 #include "exercises/FrmOperativo.h"
 
+#include "exercises/CollegamentiCoppie.h"
 #include "exercises/EsitoVerifica.h"
 #include "exercises/PannelloRisultati.h"
 #include "exercises/RiquadroInsieme.h"
@@ -113,6 +114,18 @@ void FrmOperativo::creaControlli()
 
     m_pannelli.emplace(this, s);
     m_risultati = new PannelloRisultati(s, this);
+
+    // The match's sentence under the verdict, in the room above the results.
+    m_lblCoppie = new QLabel(this);
+    m_lblCoppie->setObjectName(QStringLiteral("LblCoppie"));
+    m_lblCoppie->setFont(arial(14.25));
+    m_lblCoppie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    coloraTesto(m_lblCoppie, blu);
+    m_lblCoppie->hide();
+    s.aggiungi(m_lblCoppie, 270, 5805, 5055, 495);
+
+    // Last, so that it lies above every control it draws across.
+    m_collegamenti = new CollegamentiCoppie(*m_fraSfondoS, *m_fraSfondoD, s.dimensioneProgettoPixel(), this);
 }
 
 void FrmOperativo::collegaModello()
@@ -125,6 +138,7 @@ void FrmOperativo::collegaModello()
     connect(e, &Esercizio::elementoTolto, m_fraSfondoD, &RiquadroInsieme::nascondi);
     connect(e, &Esercizio::soluzione, this, &FrmOperativo::mostraSoluzione);
     connect(e, &Esercizio::verdettoCambiato, this, &FrmOperativo::mostraVerdetto);
+    connect(e, &Esercizio::coppieCambiate, this, &FrmOperativo::mostraCoppie);
     connect(e, &Esercizio::tempiCalcolati, m_risultati, &PannelloRisultati::mostraTempi);
     connect(e, &Esercizio::pannelloInUso, this, &FrmOperativo::mostraPannello);
     connect(e, &Esercizio::tastiCambiati, this,
@@ -242,15 +256,29 @@ void FrmOperativo::mostraVerdetto()
     }
     const StatoEsercizio &s = m_esercizio.stato();
     m_lblEsito->mostra(*verdetto);
+    // One utterance, so that a later sentence does not cut an earlier one: the verdict, how the
+    // sets pair off, then the offer of help.
+    QString detto = EsitoVerifica::didascalia(*verdetto).detta;
+    if (m_contesto.coppie() && !m_esercizio.coppie().vuote())
+        detto += QLatin1Char(' ') + m_esercizio.coppie().frase + QLatin1Char('.');
     if (*verdetto) {
         m_risultati->mostraEsatte(s.RisposteEsatte);
-        m_contesto.voce().dici(EsitoVerifica::didascalia(true).detta);
     } else {
         m_risultati->mostraErrate(s.RisposteErrate);
-        // One utterance, so that the second sentence does not cut the first.
-        m_contesto.voce().dici(EsitoVerifica::didascalia(false).detta + QLatin1Char(' ')
-                               + PannelliComando::tiAiuto.detta);
+        detto += QLatin1Char(' ') + PannelliComando::tiAiuto.detta;
     }
+    m_contesto.voce().dici(detto);
+}
+
+void FrmOperativo::mostraCoppie()
+{
+    if (!m_contesto.coppie())
+        return;
+    const Coppie &coppie = m_esercizio.coppie();
+    m_lblCoppie->setText(coppie.frase);
+    m_lblCoppie->setAccessibleName(coppie.frase);
+    m_lblCoppie->setVisible(!coppie.vuote());
+    m_collegamenti->mostra(coppie);
 }
 
 void FrmOperativo::mostraPannello(Esercizio::Pannello pannello)

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <optional>
 
+class CollegamentiCoppie;
 class Contesto;
 class EsitoVerifica;
 class PannelloRisultati;
@@ -58,6 +59,7 @@ private:
     void mostraSecondoIniziale(int elementi);
     void mostraSoluzione(int elementi);
     void mostraVerdetto();
+    void mostraCoppie();
     void mostraPannello(Esercizio::Pannello pannello);
     void mettiFuoco(Controllo controllo);
 
@@ -80,6 +82,8 @@ private:
     RiquadroInsieme *m_fraSfondoS = nullptr;
     RiquadroInsieme *m_fraSfondoD = nullptr;
     EsitoVerifica *m_lblEsito = nullptr;
+    QLabel *m_lblCoppie = nullptr;
+    CollegamentiCoppie *m_collegamenti = nullptr;
     std::optional<PannelliComando> m_pannelli;
     PannelloRisultati *m_risultati = nullptr;
 

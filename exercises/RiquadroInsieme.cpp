@@ -54,6 +54,15 @@ QLabel *RiquadroInsieme::casella(int numero) const
     return numero >= 1 && numero <= numeroCaselle ? m_caselle[numero] : nullptr;
 }
 
+QRect RiquadroInsieme::rettangoloFigura(int numero) const
+{
+    const QLabel *l = casella(numero);
+    if (!l)
+        return {};
+    const QSize figura = l->pixmap().deviceIndependentSize().toSize();
+    return figura.isEmpty() ? l->geometry() : QRect(l->pos(), figura);
+}
+
 void RiquadroInsieme::impostaSoggetto(int figura)
 {
     m_soggetto = figura;

@@ -3,6 +3,7 @@
 #include "platform/RiquadroAccessibile.h"
 #include "comune/Caselle.h"
 
+#include <QRect>
 #include <array>
 
 class ContornoDecorativo;
@@ -28,6 +29,10 @@ public:
 
     // Slot 1 to 15; nothing for any other number.
     QLabel *casella(int numero) const;
+
+    // Where slot `numero`'s picture lies, in the frame: from the slot's corner at the picture's
+    // own size; the slot itself while it holds no picture.
+    QRect rettangoloFigura(int numero) const;
 
     // The gallery entry the slots show from now on, for what a screen reader hears.
     void impostaSoggetto(int figura);

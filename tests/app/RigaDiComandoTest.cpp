@@ -18,6 +18,7 @@ struct Riga
     const char *errore;
     bool voce;
     bool schermoIntero;
+    bool coppie = true;
 };
 
 using righe::PrintTo;
@@ -43,6 +44,7 @@ TEST_P(RigaDiComandoProva, RispostaEStato)
     EXPECT_EQ(riga.avvia(), r.avvia);
     EXPECT_EQ(riga.opzioni().voce, r.voce);
     EXPECT_EQ(riga.opzioni().schermoIntero, r.schermoIntero);
+    EXPECT_EQ(riga.opzioni().coppie, r.coppie);
 #ifdef Q_OS_WIN
     // Windows always has a desktop: a program that starts opens its window and stays.
     if (r.avvia)
@@ -71,7 +73,7 @@ TEST_P(RigaDiComandoProva, RispostaEStato)
 namespace {
 // Every option listed with its description.
 const char *const aiuto = "Uso: tandorino \\[opzioni\\]\n.*\n  -h, --help +\\S.*\n  -v, --version +\\S.*\n"
-                          "  --voce +\\S.*\n  --schermo-intero +\\S[^\n]*\n";
+                          "  --voce +\\S.*\n  --schermo-intero +\\S.*\n  --senza-coppie +\\S[^\n]*\n";
 // The name and the version of this build.
 const std::string versione =
     "Tandorino " + QRegularExpression::escape(QStringLiteral(VERSIONE_PROGETTO)).toStdString() + "\n";
@@ -91,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         Riga{"versione_breve", {"-v"}, false, 0, versione.c_str(), "", false, false},
         Riga{"voce", {"--voce"}, true, 1, "", senzaDisplay, true, false},
         Riga{"schermo_intero", {"--schermo-intero"}, true, 1, "", senzaDisplay, false, true},
+        Riga{"senza_coppie", {"--senza-coppie"}, true, 1, "", senzaDisplay, false, false, false},
         Riga{"tutte_e_due", {"--schermo-intero", "--voce"}, true, 1, "", senzaDisplay, true, true},
         Riga{"opzioni_di_qt", {"-platform", "xcb", "-reverse", "--voce"}, true, 1, "", senzaDisplay, true, false},
         Riga{"sconosciuta", {"--pippo"}, false, 2, "", RIGA_SBAGLIATA("--pippo"), false, false},

@@ -52,7 +52,7 @@ TEST(AperturaDelModulo, TheFirstExerciseIsReadyBeforeTheFormIsShown)
     EXPECT_TRUE(f.lblRisErrate()->text().isEmpty());
     EXPECT_TRUE(f.LblTempoParziale()->text().isEmpty());
     EXPECT_TRUE(f.LblTempoTotale()->text().isEmpty());
-    EXPECT_EQ(f.scalatura().numeroControlli(), 2 + 2 * (1 + 1 + 15) + 1 + 6 + 4 + 3 + 11);
+    EXPECT_EQ(f.scalatura().numeroControlli(), 2 + 2 * (1 + 1 + 15) + 1 + 6 + 4 + 3 + 11 + 1);
 }
 
 // The second set as the exercise starts, and again after the child refuses help.
@@ -161,6 +161,41 @@ TEST(NuovoEsercizio, AKindChangedWhileOpenTakesEffectAtTheNextExercise)
     b.clic(f.Option1(avanti));
     EXPECT_EQ(b.stato.ElementiD, 6);
     EXPECT_TRUE(b.invarianteSecondoInsieme());
+}
+
+// ---- The match of the two sets ----
+
+// The form shows the match the model makes until the model takes it away, and never when the
+// run does not want it.
+TEST(CoppieSulModulo, ShowTheModelsMatchUntilItIsCleared)
+{
+    for (const bool volute : {true, false}) {
+        BancoOperativo b(Suvvalente);
+        b.prova.contesto->impostaCoppie(volute);
+        b.accodaEsercizio(5, {12, 2, 7}, 1);
+        VistaOperativo &f = b.apri();
+        b.clic(f.Option1(aggiungi));
+        b.clic(f.Option1(verifica));
+        ASSERT_FALSE(b.esercizio.coppie().vuote());
+        const Coppie mostrate = volute ? b.esercizio.coppie() : Coppie{};
+        EXPECT_EQ(f.LblCoppie()->isVisible(), volute);
+        EXPECT_EQ(f.LblCoppie()->text(), mostrate.frase);
+        EXPECT_EQ(f.LblCoppie()->accessibleName(), mostrate.frase);
+        EXPECT_EQ(f.collegamenti()->coppie(), mostrate);
+        if (volute) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f.collegamenti()->completa(); }));
+        }
+        // The lines cross the gap between the sets, where nothing else is blue.
+        const QImage modulo = b.form->grab().toImage();
+        const int x = (f.FraSfondoS()->geometry().right() + f.FraSfondoD()->geometry().left()) / 2;
+        int blu = 0;
+        for (int y = f.FraSfondoS()->y(); y <= f.FraSfondoS()->geometry().bottom(); ++y)
+            blu += qBlue(modulo.pixel(x, y)) > 200 && qRed(modulo.pixel(x, y)) < 150;
+        EXPECT_EQ(blu > 0, volute);
+        b.clic(f.Option3(no));
+        EXPECT_FALSE(f.LblCoppie()->isVisible());
+        EXPECT_FALSE(f.collegamenti()->isVisible());
+    }
 }
 
 // ---- What a run of button clicks leaves ----

@@ -59,6 +59,11 @@ EsitoVerifica *VistaOperativo::LblEsito() const
     return m_form ? m_form->findChild<EsitoVerifica *>() : nullptr;
 }
 
+QLabel *VistaOperativo::LblCoppie() const { return chiamato<QLabel>(QStringLiteral("LblCoppie")); }
+CollegamentiCoppie *VistaOperativo::collegamenti() const
+{
+    return m_form ? m_form->findChild<CollegamentiCoppie *>() : nullptr;
+}
 QLabel *VistaOperativo::Label2() const { return chiamato<QLabel>(QStringLiteral("Label2")); }
 RiquadroInsieme *VistaOperativo::FraSfondoS() const { return chiamato<RiquadroInsieme>(QStringLiteral("FraSfondoS")); }
 RiquadroInsieme *VistaOperativo::FraSfondoD() const { return chiamato<RiquadroInsieme>(QStringLiteral("FraSfondoD")); }

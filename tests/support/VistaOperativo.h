@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/CollegamentiCoppie.h"
 #include "exercises/EsitoVerifica.h"
 #include "exercises/PannelloRisultati.h"
 #include "exercises/RiquadroInsieme.h"
@@ -24,6 +25,8 @@ public:
     PulsanteGrande *Option3(int indice) const;
     PulsanteGrande *optOK() const;
     EsitoVerifica *LblEsito() const;
+    QLabel *LblCoppie() const;
+    CollegamentiCoppie *collegamenti() const;
     QLabel *Label2() const;
     RiquadroInsieme *FraSfondoS() const;
     RiquadroInsieme *FraSfondoD() const;

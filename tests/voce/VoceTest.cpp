@@ -21,8 +21,9 @@
 
 namespace {
 
-const QString esatto = QStringLiteral("Esatto!");
-const QString errato = QStringLiteral("Errato. Ti aiuto?");
+const QString esatto = QStringLiteral("Esatto! Ogni elemento ha il suo compagno.");
+// The second set one over the first, as componi(false) makes it.
+const QString errato = QStringLiteral("Errato. Ce n'è 1 in più. Ti aiuto?");
 const QString intervento = QStringLiteral("Intervengo io.");
 const std::array<QString, 3> istruzioni = {
     QStringLiteral("Secondo insieme vuoto. Devi inserire elementi."),
