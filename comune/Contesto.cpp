@@ -2,6 +2,7 @@
 
 #include "comune/Galleria.h"
 #include "platform/InSottofondo.h"
+#include "platform/Scansione.h"
 #include "platform/SceltaFile.h"
 #include "platform/Stampanti.h"
 #include "platform/Voce.h"
@@ -16,10 +17,17 @@ Contesto::Contesto(Orologio &orologio, GeneratoreCasuale &casuale, Avvisi &avvis
     , m_sceltaFile(m_sceltaSistema.get())
     , m_voceSistema(std::make_unique<Voce>(Voce::motoreDelSistema()))
     , m_voce(m_voceSistema.get())
+    , m_scansione(std::make_unique<Scansione>())
 {
 }
 
 Contesto::~Contesto() = default;
+
+void Contesto::impostaScansione(std::unique_ptr<Scansione> scansione)
+{
+    m_scansione = std::move(scansione);
+    m_scansione->impostaAnnuncio([this](const QString &nome) { voce().dici(nome); });
+}
 
 const Galleria &Contesto::galleria()
 {

@@ -8,6 +8,7 @@ class QObject;
 class Galleria;
 class GeneratoreCasuale;
 class Orologio;
+class Scansione;
 class SceltaFile;
 class Stampanti;
 class Voce;
@@ -42,6 +43,11 @@ public:
     bool schermoIntero() const { return m_schermoIntero; }
     void impostaSchermoIntero(bool acceso) { m_schermoIntero = acceso; }
 
+    // Switch access: off unless asked for at start. Its highlight says each control's name with
+    // the run's voice, whichever that is when it moves.
+    Scansione &scansione() const { return *m_scansione; }
+    void impostaScansione(std::unique_ptr<Scansione> scansione);
+
     // The gallery is loaded on first use and stays until the run ends.
     const Galleria &galleria();
 
@@ -66,6 +72,7 @@ private:
     SceltaFile *m_sceltaFile;
     std::unique_ptr<Voce> m_voceSistema;
     Voce *m_voce;
+    std::unique_ptr<Scansione> m_scansione;
     std::unique_ptr<Galleria> m_galleria;
     QString m_stampanteCorrente;
     bool m_stampanteScelta = false;
