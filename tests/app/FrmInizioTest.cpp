@@ -3,6 +3,7 @@
 #include "comune/ScalaturaModulo.h"
 #include "exercises/FrmOperativo.h"
 #include "support/VistaOperativo.h"
+#include "platform/Scansione.h"
 #include "platform/Twips.h"
 #include "support/ContestoDiProva.h"
 #include "worksheets/FrmStampaSchede.h"
@@ -767,4 +768,33 @@ TEST_F(FrmInizioProva, AboutOpensAFreshModalDialogEachTime)
         EXPECT_EQ(distrutti, volta) << "each dialog is gone when the menu call returns";
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// With switch access the start screen's highlight goes round its mode buttons in their order on
+// screen, and selecting one starts its kind; the about window scans its one button.
+TEST(ScansioneInizio, OrderIsTheModeButtonsAndSelectingStartsTheKind)
+{
+    ContestoDiProva contesto;
+    contesto.contesto->impostaScansione(
+        std::make_unique<Scansione>(Scansione::Sensori::Due, std::chrono::seconds(2), nullptr));
+    FrmInizio form(*contesto, *contesto.dialogo);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (int passo = 0; passo <= PulsantiModo::numeroPulsanti; ++passo) {
+        EXPECT_EQ(form.focusWidget(), form.Option1(passo % PulsantiModo::numeroPulsanti));
+        QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+    }
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(form.operativo());
+    EXPECT_EQ(form.esercizio().tipo(), TipoEsercizio::Suvvalente);
+
+    FrmAutore autore(&form);
+    QTimer::singleShot(0, &autore, [&autore] {
+        QTest::keyClick(&autore, Qt::Key_Space);
+        EXPECT_EQ(autore.focusWidget(), autore.Command1());
+        QTest::keyClick(&autore, Qt::Key_Return);
+    });
+    EXPECT_EQ(autore.exec(), QDialog::Accepted);
+    chiudiTutto();
 }
