@@ -49,7 +49,10 @@ struct ConScansione
         default: return sveglia->avanza(passo);
         }
     }
-    QString evidenziato() const { return QApplication::focusWidget()->accessibleName(); }
+    QString evidenziato() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : QString();
+    }
 
     BancoOperativo b{TipoEsercizio::InsiemeVuoto};
     SvegliaFinta *sveglia = nullptr;

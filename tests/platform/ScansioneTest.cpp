@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 // A window that gives no list of its own (a message box, a dialog) scans the buttons a child can
-// press, in reading order whatever order they were made in, and rings the one highlighted.
+// press, in reading order whatever order they were made in, rings the one highlighted and says
+// its name.
 TEST(ScansioneFinestre, AWindowWithoutAListScansItsButtonsInReadingOrder)
 {
     Scansione scansione(Scansione::Sensori::Due, std::chrono::seconds(2), nullptr);
@@ -29,11 +30,14 @@ TEST(ScansioneFinestre, AWindowWithoutAListScansItsButtonsInReadingOrder)
     b[QStringLiteral("uno")]->setFocus();
 
     QStringList visti;
+    QStringList detti;
+    scansione.impostaAnnuncio([&detti](const QString &nome) { detti.append(nome); });
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(&finestra, Qt::Key_Space);
         visti.append(static_cast<QPushButton *>(QApplication::focusWidget())->text());
     }
     EXPECT_EQ(visti, (QStringList{"due", "tre", "uno"}));
+    EXPECT_EQ(detti, visti);
     const auto *anello = finestra.findChild<AnelloScansione *>();
     ASSERT_TRUE(anello);
     EXPECT_TRUE(anello->isVisible() && anello->geometry().contains(b[QStringLiteral("uno")]->geometry()));
