@@ -73,11 +73,10 @@ RigaDiComando::RigaDiComando(const QStringList &argomenti)
         QCommandLineOption(schermoIntero,
                            QStringLiteral("Parte a schermo intero, per la lavagna interattiva.")),
         QCommandLineOption(scansione,
-                           QStringLiteral("Si gioca con 1 o 2 sensori: con 2, Spazio va avanti e Invio sceglie; "
-                                          "con 1, si va avanti da soli e Spazio, Invio o un clic sceglie."),
+                           QStringLiteral("Si gioca con N sensori (1 o 2) al posto del mouse."),
                            QStringLiteral("N")),
         QCommandLineOption(intervallo,
-                           QStringLiteral("Con un sensore, i secondi su ogni pulsante (da 0,5 a 10; di solito 2)."),
+                           QStringLiteral("Secondi su ogni pulsante, con un sensore: da 0,5 a 10 (2)."),
                            QStringLiteral("S")),
     };
     QCommandLineParser lettore;
