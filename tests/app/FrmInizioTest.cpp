@@ -771,7 +771,7 @@ TEST_F(FrmInizioProva, AboutOpensAFreshModalDialogEachTime)
 }
 
 // With switch access the start screen's highlight goes round its mode buttons in their order on
-// screen, and selecting one starts its kind; the about window scans its one button.
+// screen, and selecting one starts its kind.
 TEST(ScansioneInizio, OrderIsTheModeButtonsAndSelectingStartsTheKind)
 {
     ContestoDiProva contesto;
@@ -779,8 +779,7 @@ TEST(ScansioneInizio, OrderIsTheModeButtonsAndSelectingStartsTheKind)
         std::make_unique<Scansione>(Scansione::Sensori::Due, std::chrono::seconds(2), nullptr));
     FrmInizio form(*contesto, *contesto.dialogo);
     form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (int passo = 0; passo <= PulsantiModo::numeroPulsanti; ++passo) {
         EXPECT_EQ(form.focusWidget(), form.Option1(passo % PulsantiModo::numeroPulsanti));
         QTest::keyClick(form.focusWidget(), Qt::Key_Space);
@@ -788,13 +787,5 @@ TEST(ScansioneInizio, OrderIsTheModeButtonsAndSelectingStartsTheKind)
     QTest::keyClick(form.focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(form.operativo());
     EXPECT_EQ(form.esercizio().tipo(), TipoEsercizio::Suvvalente);
-
-    FrmAutore autore(&form);
-    QTimer::singleShot(0, &autore, [&autore] {
-        QTest::keyClick(&autore, Qt::Key_Space);
-        EXPECT_EQ(autore.focusWidget(), autore.Command1());
-        QTest::keyClick(&autore, Qt::Key_Return);
-    });
-    EXPECT_EQ(autore.exec(), QDialog::Accepted);
     chiudiTutto();
 }

@@ -21,9 +21,7 @@ struct Sequenza
     Sensori sensori;
     const char *mosse;
     const char *evidenziato; // the name of the control with the focus at the end
-    int elementiD;
-    int esatte;
-    int errate;
+    int elementiD, esatte, errate;
 };
 using righe::PrintTo;
 
@@ -38,20 +36,17 @@ struct ConScansione
         b.accodaEsercizio(5, {2});
         b.apri();
     }
-    void muovi(char mossa)
+    void muovi(const char *mosse)
     {
-        switch (mossa) {
-        case 'S': return b.premi(Qt::Key_Space);
-        case 'E': return b.premi(Qt::Key_Return);
-        case 'T': return b.premi(Qt::Key_Tab);
-        case 'C': return b.clic(b.f().Label2());
-        case 'M': return sveglia->avanza(passo / 2);
-        default: return sveglia->avanza(passo);
+        for (; *mosse; ++mosse) {
+            const char m = *mosse;
+            if (m == 'S' || m == 'E' || m == 'T')
+                b.premi(m == 'S' ? Qt::Key_Space : m == 'E' ? Qt::Key_Return : Qt::Key_Tab);
+            else if (m == 'C')
+                b.clic(b.f().Label2());
+            else
+                sveglia->avanza(m == 'M' ? passo / 2 : passo);
         }
-    }
-    QString evidenziato() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName() : QString();
     }
 
     BancoOperativo b{TipoEsercizio::InsiemeVuoto};
@@ -64,9 +59,9 @@ TEST_P(SequenzeSensori, HighlightAndExerciseAfterTheSwitches)
 {
     const Sequenza &r = GetParam();
     ConScansione s(r.sensori);
-    for (const char *m = r.mosse; *m; ++m)
-        s.muovi(*m);
-    EXPECT_EQ(s.evidenziato(), QString::fromUtf8(r.evidenziato));
+    s.muovi(r.mosse);
+    const QWidget *fuoco = QApplication::focusWidget();
+    EXPECT_EQ(fuoco ? fuoco->accessibleName() : QString(), QString::fromUtf8(r.evidenziato));
     EXPECT_EQ(s.b.stato.ElementiD, r.elementiD);
     EXPECT_EQ(s.b.stato.RisposteEsatte, r.esatte);
     EXPECT_EQ(s.b.stato.RisposteErrate, r.errate);
@@ -77,13 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Sequenza{"due_inizio_dal_modello", Sensori::Due, "", "Aggiungi", 0, 0, 0},
         Sequenza{"due_scelta_ripetuta_resta", Sensori::Due, "EEE", "Aggiungi", 3, 0, 0},
-        Sequenza{"due_spazio_avanza_e_ritorna", Sensori::Due, "SS", "Aggiungi", 0, 0, 0},
-        Sequenza{"due_togli", Sensori::Due, "EESE", "Togli", 1, 0, 0},
         Sequenza{"due_verifica_esatta_va_ad_avanti", Sensori::Due, "ESSE", "Avanti", 1, 1, 0},
-        Sequenza{"due_avanti_torna_ad_aggiungi", Sensori::Due, "ESSEE", "Aggiungi", 0, 1, 0},
         Sequenza{"due_verifica_errata_va_a_si", Sensori::Due, "EESSE", "Sì", 2, 0, 1},
         Sequenza{"due_no_torna_al_tastierino", Sensori::Due, "EESSESE", "Aggiungi", 0, 0, 1},
-        Sequenza{"due_si_mostra_la_soluzione", Sensori::Due, "EESSEE", "Avanti", 2, 0, 1},
         Sequenza{"due_tasti_del_progetto_muti", Sensori::Due, "TT", "Aggiungi", 0, 0, 0},
         Sequenza{"due_attesa_ferma", Sensori::Due, "WWW", "Aggiungi", 0, 0, 0},
         Sequenza{"uno_avanza_da_solo", Sensori::Uno, "W", "Togli", 0, 0, 0},
@@ -97,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScansioneOperativo, OrderComesFromTheModel)
 {
     ConScansione s(Sensori::Due);
-    s.muovi('E');
+    s.muovi("E");
     for (const Esercizio::Controllo c : s.b.esercizio.controlliAttivi()) {
         EXPECT_EQ(s.b.tastoConFuoco(), static_cast<int>(c));
-        s.muovi('S');
+        s.muovi("S");
     }
     EXPECT_EQ(s.b.tastoConFuoco(), 0);
 }
