@@ -4,8 +4,8 @@
 #include <QPainterPath>
 
 namespace {
-// The ring lies half outside the control, so it hides little of the caption inside.
-constexpr int fuori = 4;
+// The ring lies mostly outside the control, so it hides nothing of a small button's caption.
+constexpr int fuori = 7;
 struct Banda
 {
     int spessore;
