@@ -7,6 +7,7 @@
 #include "platform/GeneratoreCasuale.h"
 #include "platform/InSottofondo.h"
 #include "platform/Orologio.h"
+#include "platform/Scansione.h"
 #include "platform/SchermoIntero.h"
 #include "platform/Stampanti.h"
 #include "platform/SuggerimentiAlClic.h"
@@ -78,6 +79,11 @@ int Avvio::esegui(QApplication &app, const RigaDiComando::Opzioni &opzioni,
     contesto.impostaSchermoIntero(schermoIntero);
     // "--senza-coppie": the verdict alone, with no pairs drawn, ringed or told.
     contesto.impostaCoppie(opzioni.coppie);
+    // "--scansione" is switch access, as the desktop entry's action "Tandorino con sensore"
+    // starts it; it works in board mode too.
+    if (opzioni.sensori > 0)
+        contesto.impostaScansione(std::make_unique<Scansione>(static_cast<Scansione::Sensori>(opzioni.sensori),
+                                                              opzioni.passo, std::make_unique<Sveglia>()));
 
     int esito = EXIT_SUCCESS;
     {

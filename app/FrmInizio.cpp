@@ -9,6 +9,7 @@
 #include "exercises/FrmOperativo.h"
 #include "platform/SchermoIntero.h"
 #include "platform/FineModulo.h"
+#include "platform/Scansione.h"
 #include "platform/Twips.h"
 #include "platform/Voce.h"
 #include "worksheets/DialogoStampante.h"
@@ -280,6 +281,9 @@ void FrmInizio::collegaPulsantiModo()
         });
     }
     connect(gruppo, &QButtonGroup::idPressed, this, &FrmInizio::ContinuaKeyDown1);
+    // With switch access the highlight goes round the four, in their order on screen.
+    m_contesto.scansione().registra(this,
+                                    [this] { return QList<QWidget *>(m_option1.begin(), m_option1.end()); });
     m_option1[0]->setFocus();
 }
 

@@ -12,6 +12,10 @@ const QString versione = QStringLiteral("version");
 const QString voce = QStringLiteral("voce");
 const QString schermoIntero = QStringLiteral("schermo-intero");
 const QString senzaCoppie = QStringLiteral("senza-coppie");
+const QString scansione = QStringLiteral("scansione");
+const QString intervallo = QStringLiteral("intervallo");
+constexpr double intervalloMinimo = 0.5;
+constexpr double intervalloMassimo = 10;
 
 // The options every Qt program takes (the platform, the style, the window's geometry...): Qt
 // reads them itself, so they are accepted here without a word in the help.
@@ -51,7 +55,10 @@ QString testoAiuto(const QList<QCommandLineOption> &opzioni)
         QStringList nomi;
         for (const QString &nome : opzione.names())
             nomi.append(conTrattini(nome));
-        testo += QStringLiteral("  %1%2\n").arg(nomi.join(QStringLiteral(", ")), -20).arg(opzione.description());
+        QString nome = nomi.join(QStringLiteral(", "));
+        if (!opzione.valueName().isEmpty())
+            nome += QLatin1Char(' ') + opzione.valueName();
+        testo += QStringLiteral("  %1%2\n").arg(nome, -20).arg(opzione.description());
     }
     return testo;
 }
@@ -68,6 +75,12 @@ RigaDiComando::RigaDiComando(const QStringList &argomenti)
                            QStringLiteral("Parte a schermo intero, per la lavagna interattiva.")),
         QCommandLineOption(senzaCoppie,
                            QStringLiteral("Dopo la verifica mostra solo l'esito, senza le coppie.")),
+        QCommandLineOption(scansione,
+                           QStringLiteral("Si gioca con N sensori (1 o 2) al posto del mouse."),
+                           QStringLiteral("N")),
+        QCommandLineOption(intervallo,
+                           QStringLiteral("Secondi su ogni pulsante, con un sensore: da 0,5 a 10 (2)."),
+                           QStringLiteral("S")),
     };
     QCommandLineParser lettore;
     // Qt's own options have one dash and a whole word ("-platform xcb").
@@ -79,21 +92,25 @@ RigaDiComando::RigaDiComando(const QStringList &argomenti)
         m_avvia = false;
         m_stato = stato;
     };
+    const auto sbagliata = [this, &fine](const QString &motivo) {
+        m_errore = QStringLiteral("tandorino: %1; \"tandorino --help\" elenca le opzioni.\n").arg(motivo);
+        fine(statoRigaSbagliata);
+    };
     if (!lettore.parse(argomenti)) {
         const QStringList sconosciute = lettore.unknownOptionNames();
+        QString motivo;
         if (!sconosciute.isEmpty()) {
-            m_errore = QStringLiteral("opzione sconosciuta \"%1\"").arg(conTrattini(sconosciute.first()));
+            motivo = QStringLiteral("opzione sconosciuta \"%1\"").arg(conTrattini(sconosciute.first()));
         } else {
             // A value missing after an option that takes one, or given to one that takes none:
             // Qt's English sentence quotes the option, which is all the user needs.
             static const QRegularExpression citata(QStringLiteral("'([^']*)'"));
             const QString nome = citata.match(lettore.errorText()).captured(1);
-            m_errore = lettore.errorText().startsWith(QLatin1String("Missing"))
+            motivo = lettore.errorText().startsWith(QLatin1String("Missing"))
                 ? QStringLiteral("all'opzione \"%1\" manca il valore").arg(nome)
                 : QStringLiteral("l'opzione \"%1\" non prende valori").arg(nome);
         }
-        m_errore = QStringLiteral("tandorino: %1; \"tandorino --help\" elenca le opzioni.\n").arg(m_errore);
-        fine(statoRigaSbagliata);
+        sbagliata(motivo);
         return;
     }
     if (lettore.isSet(aiuto)) {
@@ -108,11 +125,26 @@ RigaDiComando::RigaDiComando(const QStringList &argomenti)
     }
     // The program opens no files.
     if (!lettore.positionalArguments().isEmpty()) {
-        m_errore = QStringLiteral("tandorino: argomento inatteso \"%1\"; \"tandorino --help\" elenca le opzioni.\n")
-                       .arg(lettore.positionalArguments().constFirst());
-        fine(statoRigaSbagliata);
+        sbagliata(QStringLiteral("argomento inatteso \"%1\"").arg(lettore.positionalArguments().constFirst()));
         return;
     }
+    const QString sensori = lettore.value(scansione);
+    if (lettore.isSet(scansione) && sensori != QLatin1String("1") && sensori != QLatin1String("2")) {
+        sbagliata(QStringLiteral("l'opzione \"--scansione\" vuole 1 o 2 sensori, non \"%1\"").arg(sensori));
+        return;
+    }
+    // Seconds as an Italian writes them, "1,5", or as a program does, "1.5".
+    const QString scritto = lettore.value(intervallo);
+    bool numero = false;
+    const double secondi = QString(scritto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
+    if (lettore.isSet(intervallo) && !(numero && secondi >= intervalloMinimo && secondi <= intervalloMassimo)) {
+        sbagliata(QStringLiteral("l'opzione \"--intervallo\" vuole i secondi, da 0,5 a 10, non \"%1\"").arg(scritto));
+        return;
+    }
+    if (lettore.isSet(scansione))
+        m_opzioni.sensori = sensori.toInt();
+    if (lettore.isSet(intervallo))
+        m_opzioni.passo = std::chrono::milliseconds(qRound(secondi * 1000));
     m_opzioni.voce = lettore.isSet(voce);
     m_opzioni.schermoIntero = lettore.isSet(schermoIntero);
     m_opzioni.coppie = !lettore.isSet(senzaCoppie);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
 // The program's command line, read before anything needs a display, so that "--help" and
 // "--version" answer on a terminal without one and a mistyped option is told at once.
@@ -16,6 +17,8 @@ public:
         bool voce = false;          // reading aloud on from the start
         bool schermoIntero = false; // board mode: full screen, for a classroom touch board
         bool coppie = true;         // the exercise shows how the two sets pair off
+        int sensori = 0;            // switch access with 1 or 2 switches; 0 without
+        std::chrono::milliseconds passo{2000}; // with one switch, the highlight's rest on each control
     };
 
     // `argomenti` as main() gets them, the program's name first.

@@ -2,6 +2,7 @@
 
 #include "comune/Galleria.h"
 #include "platform/InSottofondo.h"
+#include "platform/Scansione.h"
 #include "platform/SceltaFile.h"
 #include "platform/Stampanti.h"
 #include "platform/Sveglia.h"
@@ -17,6 +18,7 @@ Contesto::Contesto(Orologio &orologio, GeneratoreCasuale &casuale, Avvisi &avvis
     , m_sceltaFile(m_sceltaSistema.get())
     , m_voceSistema(std::make_unique<Voce>(Voce::motoreDelSistema()))
     , m_voce(m_voceSistema.get())
+    , m_scansione(std::make_unique<Scansione>())
 {
 }
 
@@ -25,6 +27,12 @@ Contesto::~Contesto() = default;
 std::unique_ptr<Sveglia> Contesto::nuovaSveglia() const
 {
     return m_sveglie ? m_sveglie() : std::make_unique<Sveglia>();
+}
+
+void Contesto::impostaScansione(std::unique_ptr<Scansione> scansione)
+{
+    m_scansione = std::move(scansione);
+    m_scansione->impostaAnnuncio([this](const QString &nome) { voce().dici(nome); });
 }
 
 const Galleria &Contesto::galleria()

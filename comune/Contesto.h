@@ -9,6 +9,7 @@ class QObject;
 class Galleria;
 class GeneratoreCasuale;
 class Orologio;
+class Scansione;
 class SceltaFile;
 class Stampanti;
 class Sveglia;
@@ -56,6 +57,10 @@ public:
     // unless the run starts without it.
     bool coppie() const { return m_coppie; }
     void impostaCoppie(bool mostrate) { m_coppie = mostrate; }
+    // Switch access: off unless asked for at start. Its highlight says each control's name with
+    // the run's voice, whichever that is when it moves.
+    Scansione &scansione() const { return *m_scansione; }
+    void impostaScansione(std::unique_ptr<Scansione> scansione);
 
     // The gallery is loaded on first use and stays until the run ends.
     const Galleria &galleria();
@@ -82,6 +87,7 @@ private:
     std::unique_ptr<Voce> m_voceSistema;
     Voce *m_voce;
     std::function<std::unique_ptr<Sveglia>()> m_sveglie;
+    std::unique_ptr<Scansione> m_scansione;
     std::unique_ptr<Galleria> m_galleria;
     QString m_stampanteCorrente;
     bool m_stampanteScelta = false;

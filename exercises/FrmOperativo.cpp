@@ -11,6 +11,7 @@
 #include "platform/Aspetto.h"
 #include "platform/PulsanteGrande.h"
 #include "platform/FineModulo.h"
+#include "platform/Scansione.h"
 #include "platform/Voce.h"
 
 #include <QButtonGroup>
@@ -60,6 +61,13 @@ FrmOperativo::FrmOperativo(Contesto &contesto, Esercizio &esercizio, QWidget *pa
     collegaModello();
     collegaTastierino();
     collegaAiuto();
+    // With switch access the highlight goes round the controls the model says act, in its order.
+    m_contesto.scansione().registra(this, [this] {
+        QList<QWidget *> elenco;
+        for (const Controllo c : m_esercizio.controlliAttivi())
+            elenco.append(controllo(c));
+        return elenco;
+    });
     // Pictures keep their own size over rescaled slots.
     connect(m_scalatura, &ScalaturaModulo::scalato, m_fraSfondoS, &RiquadroInsieme::adattaCaselle);
     connect(m_scalatura, &ScalaturaModulo::scalato, m_fraSfondoD, &RiquadroInsieme::adattaCaselle);

@@ -78,7 +78,7 @@ programmi="$WINEPREFIX/drive_c/Program Files/Tandorino"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tandorino"
 verifica "installato in Programmi" test -f "$programmi/tandorino.exe" -a -f "$programmi/uninstall.exe"
 verifica "voci del menu Start" test -f "$menu/Tandorino.lnk" -a -f "$menu/Tandorino a schermo intero.lnk" \
-    -a -f "$menu/Tandorino con voce.lnk"
+    -a -f "$menu/Tandorino con voce.lnk" -a -f "$menu/Tandorino con sensore.lnk"
 chiave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tandorino'
 wine reg query "$chiave" >"$uscita/registro.log" 2>&1 || true
 verifica "tra i programmi installati" grep -q 'UninstallString.*uninstall.exe' "$uscita/registro.log"

@@ -82,7 +82,7 @@ Section "Tandorino"
     !insertmacro Installa
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
-    ; The Start menu: the program, and the two ways the classroom starts it.
+    ; The Start menu: the program, and the three ways the classroom starts it.
     CreateDirectory "$SMPROGRAMS\${NOME}"
     CreateShortcut "$SMPROGRAMS\${NOME}\Tandorino.lnk" "$INSTDIR\tandorino.exe" "" \
         "$INSTDIR\tandorino.exe" 0 SW_SHOWNORMAL "" "Gli insiemi equipotenti"
@@ -91,6 +91,9 @@ Section "Tandorino"
         "Per la lavagna interattiva: tutto lo schermo, tutto più grande"
     CreateShortcut "$SMPROGRAMS\${NOME}\Tandorino con voce.lnk" "$INSTDIR\tandorino.exe" \
         "--voce" "$INSTDIR\tandorino.exe" 0 SW_SHOWNORMAL "" "Le scritte lette ad alta voce"
+    CreateShortcut "$SMPROGRAMS\${NOME}\Tandorino con sensore.lnk" "$INSTDIR\tandorino.exe" \
+        "--scansione 1" "$INSTDIR\tandorino.exe" 0 SW_SHOWNORMAL "" \
+        "Per giocare con un sensore: Spazio, Invio o un clic sceglie il pulsante evidenziato"
 
     ; Among the installed programs, for all users or for this one as installed.
     WriteRegStr SHCTX "${CHIAVE_DISINSTALLA}" "DisplayName" "${NOME}"
@@ -110,6 +113,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${NOME}\Tandorino.lnk"
     Delete "$SMPROGRAMS\${NOME}\Tandorino a schermo intero.lnk"
     Delete "$SMPROGRAMS\${NOME}\Tandorino con voce.lnk"
+    Delete "$SMPROGRAMS\${NOME}\Tandorino con sensore.lnk"
     RMDir "$SMPROGRAMS\${NOME}"
 
     ; The files it installed, then the folders they were in, if nothing else is left there.

@@ -3,6 +3,7 @@
 #include "comune/ScalaturaModulo.h"
 #include "exercises/FrmOperativo.h"
 #include "support/VistaOperativo.h"
+#include "platform/Scansione.h"
 #include "platform/Twips.h"
 #include "support/ContestoDiProva.h"
 #include "worksheets/FrmStampaSchede.h"
@@ -767,4 +768,24 @@ TEST_F(FrmInizioProva, AboutOpensAFreshModalDialogEachTime)
         EXPECT_EQ(distrutti, volta) << "each dialog is gone when the menu call returns";
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// With switch access the start screen's highlight goes round its mode buttons in their order on
+// screen, and selecting one starts its kind.
+TEST(ScansioneInizio, OrderIsTheModeButtonsAndSelectingStartsTheKind)
+{
+    ContestoDiProva contesto;
+    contesto.contesto->impostaScansione(
+        std::make_unique<Scansione>(Scansione::Sensori::Due, std::chrono::seconds(2), nullptr));
+    FrmInizio form(*contesto, *contesto.dialogo);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (int passo = 0; passo <= PulsantiModo::numeroPulsanti; ++passo) {
+        EXPECT_EQ(form.focusWidget(), form.Option1(passo % PulsantiModo::numeroPulsanti));
+        QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+    }
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(form.operativo());
+    EXPECT_EQ(form.esercizio().tipo(), TipoEsercizio::Suvvalente);
+    chiudiTutto();
 }

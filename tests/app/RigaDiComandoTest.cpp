@@ -19,6 +19,8 @@ struct Riga
     bool voce;
     bool schermoIntero;
     bool coppie = true;
+    int sensori = 0;
+    int passoMs = 2000;
 };
 
 using righe::PrintTo;
@@ -45,6 +47,8 @@ TEST_P(RigaDiComandoProva, RispostaEStato)
     EXPECT_EQ(riga.opzioni().voce, r.voce);
     EXPECT_EQ(riga.opzioni().schermoIntero, r.schermoIntero);
     EXPECT_EQ(riga.opzioni().coppie, r.coppie);
+    EXPECT_EQ(riga.opzioni().sensori, r.sensori);
+    EXPECT_EQ(riga.opzioni().passo.count(), r.passoMs);
 #ifdef Q_OS_WIN
     // Windows always has a desktop: a program that starts opens its window and stays.
     if (r.avvia)
@@ -73,7 +77,8 @@ TEST_P(RigaDiComandoProva, RispostaEStato)
 namespace {
 // Every option listed with its description.
 const char *const aiuto = "Uso: tandorino \\[opzioni\\]\n.*\n  -h, --help +\\S.*\n  -v, --version +\\S.*\n"
-                          "  --voce +\\S.*\n  --schermo-intero +\\S.*\n  --senza-coppie +\\S[^\n]*\n";
+                          "  --voce +\\S.*\n  --schermo-intero +\\S.*\n  --senza-coppie +\\S.*\n"
+                          "  --scansione N +\\S.*\n  --intervallo S +\\S[^\n]*\n";
 // The name and the version of this build.
 const std::string versione =
     "Tandorino " + QRegularExpression::escape(QStringLiteral(VERSIONE_PROGETTO)).toStdString() + "\n";
@@ -100,7 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
         Riga{"sconosciuta_con_valida", {"--voce", "-x"}, false, 2, "", RIGA_SBAGLIATA("-x"), false, false},
         Riga{"valore_mancante", {"-style"}, false, 2, "", RIGA_SBAGLIATA("-style"), false, false},
         Riga{"valore_di_troppo", {"--voce=1"}, false, 2, "", RIGA_SBAGLIATA("--voce"), false, false},
-        Riga{"file", {"scheda.pdf"}, false, 2, "", RIGA_SBAGLIATA("scheda\\.pdf"), false, false}),
+        Riga{"file", {"scheda.pdf"}, false, 2, "", RIGA_SBAGLIATA("scheda\\.pdf"), false, false},
+        Riga{"due_sensori", {"--scansione", "2"}, true, 1, "", senzaDisplay, false, false, true, 2},
+        Riga{"un_sensore_lento", {"--scansione", "1", "--intervallo", "10"}, true, 1, "", senzaDisplay, false, false, true, 1, 10000},
+        Riga{"intervallo_con_virgola", {"--scansione=1", "--intervallo=0,5"}, true, 1, "", senzaDisplay, false, false, true, 1, 500},
+        Riga{"tre_sensori", {"--scansione", "3"}, false, 2, "", RIGA_SBAGLIATA("--scansione"), false, false},
+        Riga{"intervallo_troppo_breve", {"--scansione", "1", "--intervallo", "0.4"}, false, 2, "", RIGA_SBAGLIATA("--intervallo"), false, false},
+        Riga{"intervallo_troppo_lungo", {"--intervallo", "10.5"}, false, 2, "", RIGA_SBAGLIATA("--intervallo"), false, false},
+        Riga{"intervallo_non_numero", {"--intervallo", "due"}, false, 2, "", RIGA_SBAGLIATA("--intervallo"), false, false}),
     righe::perNome);
 
 // The line says what is wrong: the same mistake with another option reads the same, each kind of
