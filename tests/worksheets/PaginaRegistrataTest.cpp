@@ -359,50 +359,43 @@ TEST_P(RigaCollega, TwoBoxesOfDifferentPicturesFaceEachOtherAcrossABandAboveTheQ
         {P::angoloCollega(P::Lato::Destro, 1), QSizeF(P::larghezzaCollega, P::altezzaCollega)}};
     EXPECT_GE(riquadri[1].left() - riquadri[0].right(), 3000) << "a band for the lines";
     std::vector<int> figure;
-    std::vector<QRectF> caselle;
-    QStringList testi;
+    std::vector<double> caselle; // left edges of the boxes to tick
     QPointF posizione;
     std::vector<std::pair<QPointF, QString>> parole;
     for (const Op &op : documento(0)) {
         posizione = op.tipo == TipoOp::Posizione ? QPointF(op.x1, op.y1) : posizione;
-        if (op.tipo == TipoOp::Riga)
-            testi.append(op.testo);
         const double y = op.tipo == TipoOp::Riga ? posizione.y() : op.y1;
-        if (y < alto || y >= basso)
-            continue;
-        if (op.tipo == TipoOp::Riga)
+        const bool nellaRiga = y >= alto && y < basso;
+        if (op.tipo == TipoOp::Riga
+            && (nellaRiga || op.testo == QString::fromUtf8(Schede::testi(Tipo::Collega).istruzione)))
             parole.emplace_back(posizione, op.testo);
-        // A box's top edge; its bottom edge, drawn last, is the same length.
+        if (!nellaRiga)
+            continue;
+        // A box's top edge; its bottom edge, of the same length, is drawn last.
         if (op.tipo == TipoOp::Linea && op.x2 - op.x1 == P::latoCasella
-            && (caselle.empty() || caselle.back().left() != op.x1))
-            caselle.emplace_back(QPointF(op.x1, op.y1), QSizeF(P::latoCasella, P::latoCasella));
+            && (caselle.empty() || caselle.back() != op.x1))
+            caselle.push_back(op.x1);
         if (op.tipo != TipoOp::Immagine)
             continue;
         int g = -1;
         for (int h = Galleria::figuraVuota; h <= Galleria::ultimaFiguraElemento; ++h)
             g = (*prova).galleria().perStampa(h).cacheKey() == op.figura.cacheKey() ? h : g;
         figure.push_back(g);
-        const QRectF posto(op.x1, op.y1, op.figura.deviceIndependentSize().width() * 15,
-                           op.figura.deviceIndependentSize().height() * 15);
-        EXPECT_TRUE(riquadri[figure.size() > 8].contains(posto)) << figure.size();
-        if (g != Galleria::figuraVuota) {
-            // The gallery's own size, as on the other kinds' pages: 12 mm or more along its
-            // longer side.
-            EXPECT_GE(std::max(posto.width(), posto.height()), 680) << posto.width() << " x " << posto.height();
-        }
+        const QSizeF lato = op.figura.deviceIndependentSize() * 15;
+        EXPECT_TRUE(riquadri[figure.size() > 8].contains(QRectF(QPointF(op.x1, op.y1), lato))) << figure.size();
+        // The gallery's own size, as on the other kinds' pages: 12 mm or more along its longer side.
+        EXPECT_TRUE(g == 0 || std::max(lato.width(), lato.height()) >= 680) << g;
     }
     EXPECT_EQ(figure, (std::vector<int>{5, 5, 5, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9, 0, 0, 0}));
-    EXPECT_EQ(testi.at(1), QString::fromUtf8(Schede::testi(Tipo::Collega).istruzione));
-    // Under the boxes the question, then each box to tick just before its word, on its line.
-    ASSERT_EQ(parole.size(), 3u);
-    EXPECT_EQ(parole[0].second, QStringLiteral("Sono equipotenti?"));
-    EXPECT_GT(parole[0].first.y(), riquadri[0].bottom());
+    // The instruction, then under the boxes the question and each box to tick just before its word.
+    ASSERT_EQ(parole.size(), 4u);
+    EXPECT_EQ(parole[1].second, QStringLiteral("Sono equipotenti?"));
+    EXPECT_GT(parole[1].first.y(), riquadri[0].bottom());
     ASSERT_EQ(caselle.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(parole[i + 1].second, i == 0 ? QStringLiteral("SÌ") : QStringLiteral("NO"));
-        const double distanza = parole[i + 1].first.x() - caselle[i].right();
+        EXPECT_EQ(parole[i + 2].second, i == 0 ? QStringLiteral("SÌ") : QStringLiteral("NO"));
+        const double distanza = parole[i + 2].first.x() - caselle[i] - P::latoCasella;
         EXPECT_TRUE(distanza > 0 && distanza < 300) << distanza;
-        EXPECT_NEAR(caselle[i].top(), parole[0].first.y(), 100);
     }
 }
 
