@@ -36,12 +36,13 @@ public:
     static inline const QString testoNome = QStringLiteral("Nome e Cognome   ");
 
     // The matching kind: in each row two boxes of four columns by two rows of pictures face
-    // each other across a band as wide as a box, left free for the child's lines; under them
-    // the question and its two boxes to tick.
-    static constexpr double collegaSinistroX = 500, collegaDestroX = 7500;
-    static constexpr double larghezzaCollega = 3500, altezzaCollega = 2150;
+    // each other across a band nearly as wide as a box, left free for the child's lines; under
+    // them the question and its two boxes to tick. The boxes leave room round the widest
+    // picture, the blank one, so that no picture ever touches an edge.
+    static constexpr double collegaSinistroX = 500, collegaDestroX = 7300;
+    static constexpr double larghezzaCollega = 3700, altezzaCollega = 2250;
     static constexpr double margineCollegaX = 170;
-    static constexpr double domandaX = 3200, domandaY = 2400, domandaPunti = 12;
+    static constexpr double domandaX = 3200, domandaY = 2500, domandaPunti = 12;
     static constexpr double casellaSiX = 5500, casellaNoX = 6800, latoCasella = 240;
     // From the box to its word, and from the line's top down to the box.
     static constexpr double scostamentoRisposta = 360, abbassamentoCasella = 30;
