@@ -235,6 +235,8 @@ void FrmInizio::creaMenu()
     m_scalatura->aggiungiSenzaGeometria(TipoControllo::VoceMenu);
     m_mnuTogli = stampaSchede->addAction(QStringLiteral("togli elementi"));
     m_scalatura->aggiungiSenzaGeometria(TipoControllo::VoceMenu);
+    m_mnuCollega = stampaSchede->addAction(QStringLiteral("collega gli elementi"));
+    m_scalatura->aggiungiSenzaGeometria(TipoControllo::VoceMenu);
     m_mnuInfo = menuBar()->addAction(QStringLiteral("About"));
     m_scalatura->aggiungiSenzaGeometria(TipoControllo::VoceMenu);
     new MenuVoce(*menuBar(), m_contesto.voce(), m_contesto.avvisi(), this);
@@ -242,6 +244,9 @@ void FrmInizio::creaMenu()
     connect(m_mnuVuoto, &QAction::triggered, this, &FrmInizio::MnuVuoto_Click);
     connect(m_mnuAggiungi, &QAction::triggered, this, &FrmInizio::mnuAggiungi_Click);
     connect(m_mnuTogli, &QAction::triggered, this, &FrmInizio::mnuTogli_Click);
+    connect(m_mnuCollega, &QAction::triggered, this, [this] {
+        apriSchedaElementi(m_schedaCollega, FrmStampaSchedeElementi::Tipo::Collega);
+    });
     connect(m_mnuInfo, &QAction::triggered, this, &FrmInizio::mnuInfo_Click);
 }
 
@@ -429,8 +434,9 @@ void FrmInizio::tornaInizio()
 
 void FrmInizio::chiudiAltreFinestre()
 {
-    const std::array<QPointer<QWidget>, 4> moduli = {m_operativo.data(), m_schedaVuoto.data(),
-                                                      m_schedaAggiungi.data(), m_schedaTogli.data()};
+    const std::array<QPointer<QWidget>, 5> moduli = {m_operativo.data(), m_schedaVuoto.data(),
+                                                      m_schedaAggiungi.data(), m_schedaTogli.data(),
+                                                      m_schedaCollega.data()};
     // Each form closes what it opened itself; the run's printer dialog, which worksheets share,
     // and this form's own dialogs and messages go here.
     for (const QPointer<QWidget> &modulo : moduli)

@@ -59,6 +59,7 @@ public:
     QAction *MnuVuoto() const { return m_mnuVuoto; }
     QAction *mnuAggiungi() const { return m_mnuAggiungi; }
     QAction *mnuTogli() const { return m_mnuTogli; }
+    QAction *mnuCollega() const { return m_mnuCollega; }
     QAction *mnuInfo() const { return m_mnuInfo; }
 
     const ScalaturaModulo &scalatura() const { return *m_scalatura; }
@@ -74,6 +75,7 @@ public:
     FrmStampaSchede *schedaVuoto() const;
     FrmStampaSchedeElementi *schedaAggiungi() const;
     FrmStampaSchedeElementi *schedaTogli() const;
+    FrmStampaSchedeElementi *schedaCollega() const { return m_schedaCollega; }
 
 Q_SIGNALS:
     // Every form has been closed: the program should end now.
@@ -138,10 +140,12 @@ private:
     QAction *m_mnuVuoto = nullptr;
     QAction *m_mnuAggiungi = nullptr;
     QAction *m_mnuTogli = nullptr;
+    QAction *m_mnuCollega = nullptr;
     QAction *m_mnuInfo = nullptr;
 
     QPointer<FrmOperativo> m_operativo;
     QPointer<FrmStampaSchede> m_schedaVuoto;
     QPointer<FrmStampaSchedeElementi> m_schedaAggiungi;
     QPointer<FrmStampaSchedeElementi> m_schedaTogli;
+    QPointer<FrmStampaSchedeElementi> m_schedaCollega;
 };

@@ -14,6 +14,9 @@ enum class OrdinePagina {
     SoloSinistra,
     // Add and remove kinds: left box, its pictures, right box, its pictures.
     SinistraEDestra,
+    // Matching kind: two smaller boxes with a free band between them for the child's lines,
+    // each with its pictures, and under them the question with its two boxes to tick.
+    Collega,
 };
 
 struct ContenutoPagina
@@ -26,4 +29,7 @@ struct ContenutoPagina
     OrdinePagina ordine = OrdinePagina::SoloSinistra;
     std::array<Riquadro, righe> sinistra; // pictures of the left boxes
     std::array<Riquadro, righe> destra;   // pictures of the right boxes (unused by the draw kind)
+    // Whether the two sets of each row are equipotent: the matching kind's answers, which a
+    // class set lists on its closing page.
+    std::array<bool, righe> equipotenti{};
 };

@@ -37,6 +37,8 @@ struct Differenze
     const char *voceStampante;
     bool secondoASinistra;
     const char *messaggioIncompleta;
+    double larghezza = larghezzaCornice;
+    double destra = colonnaDestra;
 };
 
 const Differenze &differenze(FrmStampaSchedeElementi::Tipo tipo)
@@ -63,7 +65,29 @@ const Differenze &differenze(FrmStampaSchedeElementi::Tipo tipo)
         false,
         " Completa la scheda",
     };
-    return tipo == FrmStampaSchedeElementi::Tipo::Aggiungi ? aggiungi : togli;
+    // Four columns of slots are all a matching set uses: the room left over goes to the band.
+    static const Differenze collega{
+        "VISUALIZZAZIONE SCHEDA",
+        " situazione iniziale: due insiemi da collegare",
+        "Situazione iniziale: due insiemi da collegare.",
+        QRectF(0, 420, 12000, 390),
+        QRectF(90, 825, 9360, 6525),
+        QRectF(90, 825, 9360, 6525),
+        "Seleziona stampante",
+        false,
+        "Completa la scheda",
+        3600,
+        5700,
+    };
+    switch (tipo) {
+    case FrmStampaSchedeElementi::Tipo::Aggiungi:
+        return aggiungi;
+    case FrmStampaSchedeElementi::Tipo::Collega:
+        return collega;
+    case FrmStampaSchedeElementi::Tipo::Togli:
+        break;
+    }
+    return togli;
 }
 
 // The frames' object names, exercise by exercise, as tests and accessibility tools find them.
@@ -76,7 +100,9 @@ const char *const nomiCorniceSecondo[] = {"fraSfondo1D", "fraSfondo2D", "fraSond
 FrmStampaSchedeElementi::FrmStampaSchedeElementi(Contesto &contesto, DialogoStampante &dialogo,
                                                  Tipo tipo, QWidget *parent)
     : ModuloScheda(contesto, dialogo,
-                   tipo == Tipo::Aggiungi ? ModelloScheda::Tipo::Aggiungi : ModelloScheda::Tipo::Togli,
+                   tipo == Tipo::Aggiungi  ? ModelloScheda::Tipo::Aggiungi
+                   : tipo == Tipo::Collega ? ModelloScheda::Tipo::Collega
+                                           : ModelloScheda::Tipo::Togli,
                    QString::fromUtf8(differenze(tipo).titolo), QSizeF(11910, 8280), parent)
     , m_tipo(tipo)
 {
@@ -93,14 +119,14 @@ FrmStampaSchedeElementi::FrmStampaSchedeElementi(Contesto &contesto, DialogoStam
     for (int e = 0; e < 4; ++e) {
         QWidget *meta = e < 2 ? m_frame3 : m_frame4;
         const double alto = altoCornice[e % 2];
-        const double sinistraPrimo = diff.secondoASinistra ? colonnaDestra : colonnaSinistra;
-        const double sinistraSecondo = diff.secondoASinistra ? colonnaSinistra : colonnaDestra;
+        const double sinistraPrimo = diff.secondoASinistra ? diff.destra : colonnaSinistra;
+        const double sinistraSecondo = diff.secondoASinistra ? colonnaSinistra : diff.destra;
         m_cornicePrimo[e] = new CorniceInsieme(QString(), meta);
         m_cornicePrimo[e]->setObjectName(QString::fromUtf8(nomiCornicePrimo[e]));
-        scalatura().aggiungi(m_cornicePrimo[e], sinistraPrimo, alto, larghezzaCornice, altezzaCornice);
+        scalatura().aggiungi(m_cornicePrimo[e], sinistraPrimo, alto, diff.larghezza, altezzaCornice);
         m_corniceSecondo[e] = new CorniceInsieme(QString(), meta);
         m_corniceSecondo[e]->setObjectName(QString::fromUtf8(nomiCorniceSecondo[e]));
-        scalatura().aggiungi(m_corniceSecondo[e], sinistraSecondo, alto, larghezzaCornice,
+        scalatura().aggiungi(m_corniceSecondo[e], sinistraSecondo, alto, diff.larghezza,
                              altezzaCornice);
     }
     // Slot s of exercise e is index 15(e - 1) + s, in column s mod 5 and row s div 5.

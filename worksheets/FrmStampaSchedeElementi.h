@@ -8,16 +8,16 @@ class CasellaFigura;
 class CorniceInsieme;
 class QWidget;
 
-// The add and remove worksheets' preview form, one implementation for both kinds: four
-// exercises of a scattered first set and a smaller or equal second set in the first slots,
-// shown two at a time. The kinds differ only in their texts and in which set the preview
-// puts on the left.
+// The add, remove and matching worksheets' preview form, one implementation for the three
+// kinds: four exercises of two sets each, shown two at a time. The kinds differ only in their
+// texts, in which set the preview puts on the left and, for the matching kind, in narrower
+// frames with a free band between them.
 class FrmStampaSchedeElementi : public ModuloScheda
 {
     Q_OBJECT
 
 public:
-    enum class Tipo { Aggiungi, Togli };
+    enum class Tipo { Aggiungi, Togli, Collega };
 
     static constexpr int numeroCaselle = 60;
 

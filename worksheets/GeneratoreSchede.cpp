@@ -63,3 +63,35 @@ EsercizioElementi GeneratoreSchede::esercizioElementi(int numero, int base)
         esercizio.secondo[k] = esercizio.figura;
     return esercizio;
 }
+
+EsercizioCollega GeneratoreSchede::esercizioCollega()
+{
+    // Sizes out of 1..8 are drawn again, so a first set of 1 or 8 can still differ.
+    constexpr int massimaDifferenza = 3;
+
+    GeneratoreCasuale &casuale = m_casuale;
+    EsercizioCollega esercizio;
+    m_casuale.seminaDallOrologio(m_orologio);
+    esercizio.figuraPrimo = casuale.intero(figureElemento, 1);
+    // "Every cat its chair": the two sets never show the same thing.
+    do {
+        esercizio.figuraSecondo = casuale.intero(figureElemento, 1);
+    } while (esercizio.figuraSecondo == esercizio.figuraPrimo);
+    esercizio.elementiPrimo = casuale.intero(massimoCollega, 1);
+    esercizio.elementiSecondo = esercizio.elementiPrimo;
+    if (casuale.intero(2, 0) == 1) {
+        do {
+            const int differenza = casuale.intero(massimaDifferenza, 1);
+            esercizio.elementiSecondo = esercizio.elementiPrimo
+                + (casuale.intero(2, 0) == 1 ? differenza : -differenza);
+        } while (esercizio.elementiSecondo < 1 || esercizio.elementiSecondo > massimoCollega);
+    }
+
+    esercizio.primo.fill(figuraVuota);
+    esercizio.secondo.fill(figuraVuota);
+    for (int i = 0; i < esercizio.elementiPrimo; ++i)
+        esercizio.primo[cellaCollega(i)] = esercizio.figuraPrimo;
+    for (int i = 0; i < esercizio.elementiSecondo; ++i)
+        esercizio.secondo[cellaCollega(i)] = esercizio.figuraSecondo;
+    return esercizio;
+}

@@ -35,6 +35,22 @@ struct EsercizioElementi
     int elementiSecondo() const { return elementiD + 1; }
 };
 
+// One exercise of the matching worksheet: a first set of one picture and a second set of
+// another, 1..8 elements each, as many in about half of the exercises and otherwise 1..3 apart.
+// Both sets fill their first cells in the order of a grid of four columns by two rows, which
+// the preview and the page alike show in the first four columns of the first two rows.
+struct EsercizioCollega
+{
+    int figuraPrimo = 0;         // gallery index 1..12
+    int figuraSecondo = 0;       // gallery index 1..12, never figuraPrimo
+    int elementiPrimo = 0;       // 1..8
+    int elementiSecondo = 0;     // 1..8
+    FigureInsieme primo{};
+    FigureInsieme secondo{};
+
+    bool equipotenti() const { return elementiPrimo == elementiSecondo; }
+};
+
 class GeneratoreSchede
 {
 public:
@@ -47,6 +63,16 @@ public:
 
     // Exercise numero (1..4) of the add and remove worksheets, first slot base.
     EsercizioElementi esercizioElementi(int numero, int base);
+
+    static constexpr int massimoCollega = 8;
+    static constexpr int colonneCollega = 4;
+    // The slot (0..14) element i (0..7) of a matching set sits in.
+    static constexpr int cellaCollega(int i)
+    {
+        return i / colonneCollega * Caselle::perRiga + i % colonneCollega;
+    }
+    // An exercise of the matching worksheet.
+    EsercizioCollega esercizioCollega();
 
 private:
     GeneratoreCasuale &m_casuale;

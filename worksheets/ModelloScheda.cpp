@@ -16,6 +16,9 @@ QString istruzione(ModelloScheda::Tipo tipo)
     case ModelloScheda::Tipo::Togli:
         return QStringLiteral(
             "Nel riquadro accanto togli elementi per rendere l'insieme consecutivo maggiore");
+    case ModelloScheda::Tipo::Collega:
+        return QStringLiteral(
+            "Collega ogni elemento del primo insieme con un elemento del secondo insieme.");
     }
     return {};
 }
@@ -33,6 +36,7 @@ void ModelloScheda::ricomincia()
     m_meta = Meta::Prima;
     m_insiemi.fill({});
     m_esercizi.fill({});
+    m_collega.fill({});
 }
 
 int ModelloScheda::base(int esercizio) const
@@ -46,6 +50,8 @@ void ModelloScheda::genera(int esercizio)
     m_meta = esercizio <= 2 ? Meta::Prima : Meta::Seconda;
     if (m_tipo == Tipo::Disegno)
         m_insiemi[esercizio - 1] = m_generatore.insiemeDaDisegnare(base(esercizio));
+    else if (m_tipo == Tipo::Collega)
+        m_collega[esercizio - 1] = m_generatore.esercizioCollega();
     else
         m_esercizi[esercizio - 1] = m_generatore.esercizioElementi(esercizio, base(esercizio));
 }
@@ -68,6 +74,10 @@ int ModelloScheda::figura(int esercizio, Insieme insieme, int cella) const
         return nessunaFigura;
     if (m_tipo == Tipo::Disegno)
         return insieme == Insieme::Primo ? m_insiemi[esercizio - 1].slot[cella] : nessunaFigura;
+    if (m_tipo == Tipo::Collega) {
+        const EsercizioCollega &c = m_collega[esercizio - 1];
+        return insieme == Insieme::Primo ? c.primo[cella] : c.secondo[cella];
+    }
     const EsercizioElementi &e = m_esercizi[esercizio - 1];
     return insieme == Insieme::Primo ? e.primo[cella] : e.secondo[cella];
 }
@@ -82,15 +92,22 @@ const EsercizioElementi &ModelloScheda::esercizioElementi(int esercizio) const
     return m_esercizi.at(esercizio - 1);
 }
 
+const EsercizioCollega &ModelloScheda::esercizioCollega(int esercizio) const
+{
+    return m_collega.at(esercizio - 1);
+}
+
 ContenutoPagina ModelloScheda::contenutoPagina(const Galleria &galleria) const
 {
     // Galleria answers a null image for nessunaFigura, which the page draws as nothing. The page
     // takes the sharpest copies: a printer has far more dots than a screen has pixels.
     ContenutoPagina pagina;
     pagina.istruzione = istruzione(m_tipo);
-    pagina.ordine = m_tipo == Tipo::Disegno ? OrdinePagina::SoloSinistra
+    pagina.ordine = m_tipo == Tipo::Disegno   ? OrdinePagina::SoloSinistra
+                  : m_tipo == Tipo::Collega ? OrdinePagina::Collega
                                             : OrdinePagina::SinistraEDestra;
     for (int r = 0; r < ContenutoPagina::righe; ++r) {
+        pagina.equipotenti[r] = m_tipo == Tipo::Collega && m_collega[r].equipotenti();
         for (int k = 0; k < ContenutoPagina::celle; ++k) {
             pagina.sinistra[r][k] = galleria.perStampa(figura(r + 1, Insieme::Primo, k));
             pagina.destra[r][k] = galleria.perStampa(figura(r + 1, Insieme::Secondo, k));

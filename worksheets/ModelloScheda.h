@@ -10,13 +10,13 @@ class Galleria;
 class GeneratoreCasuale;
 class Orologio;
 
-// What a worksheet holds, without any window: the four generated sets (which gallery picture
+// What a worksheet holds, without any window: the four generated sets or pairs of sets (which gallery picture
 // sits in which cell), the four "shown" flags that gate printing, and the page they make.
 // The preview draws its slots from here and "STAMPA" prints what this computes.
 class ModelloScheda
 {
 public:
-    enum class Tipo { Disegno, Aggiungi, Togli };
+    enum class Tipo { Disegno, Aggiungi, Togli, Collega };
     // The first set (the only one of the draw kind) and the second set of an exercise.
     enum class Insieme { Primo, Secondo };
     // The preview shows two of the four at a time: 1 and 2, or 3 and 4.
@@ -55,6 +55,7 @@ public:
     // The generation data of set e of each kind; meaningful once e has been generated.
     const InsiemeDaDisegnare &insiemeDaDisegnare(int esercizio) const;
     const EsercizioElementi &esercizioElementi(int esercizio) const;
+    const EsercizioCollega &esercizioCollega(int esercizio) const;
 
     // The page "STAMPA" prints: row r holds set r + 1, with the gallery's pictures.
     ContenutoPagina contenutoPagina(const Galleria &galleria) const;
@@ -68,4 +69,5 @@ private:
     std::array<bool, esercizi> m_mostrati{};
     std::array<InsiemeDaDisegnare, esercizi> m_insiemi{};
     std::array<EsercizioElementi, esercizi> m_esercizi{};
+    std::array<EsercizioCollega, esercizi> m_collega{};
 };

@@ -35,11 +35,41 @@ public:
 
     static inline const QString testoNome = QStringLiteral("Nome e Cognome   ");
 
+    // The matching kind: in each row two boxes of four columns by two rows of pictures face
+    // each other across a band nearly as wide as a box, left free for the child's lines; under
+    // them the question and its two boxes to tick. The boxes leave room round the widest
+    // picture, the blank one, so that no picture ever touches an edge.
+    static constexpr double collegaSinistroX = 500, collegaDestroX = 7300;
+    static constexpr double larghezzaCollega = 3700, altezzaCollega = 2250;
+    static constexpr double margineCollegaX = 170;
+    static constexpr double domandaX = 3200, domandaY = 2500, domandaPunti = 12;
+    static constexpr double casellaSiX = 5500, casellaNoX = 6800, latoCasella = 240;
+    // From the box to its word, and from the line's top down to the box.
+    static constexpr double scostamentoRisposta = 360, abbassamentoCasella = 30;
+    static inline const QString testoDomanda = QStringLiteral("Sono equipotenti?");
+    static inline const QString testoSi = QStringLiteral("SÌ");
+    static inline const QString testoNo = QStringLiteral("NO");
+
+    // The closing page of a class set of the matching kind: each sheet's answers, in columns.
+    static constexpr double soluzioniY = 2000, passoSoluzioni = 600, passoColonneSoluzioni = 3500;
+    static constexpr int soluzioniPerColonna = 20;
+    static constexpr double soluzioniPunti = 11;
+    static inline const QString titoloSoluzioni = QStringLiteral("Soluzioni");
+
     // Top edge of row riga (0..3).
     static double alto(int riga);
     static double sinistra(Lato lato);
     // Top-left corner of the picture in cell (0..14) of a box.
     static QPointF angoloCella(Lato lato, int riga, int cella);
+
+    // The matching kind's counterparts: the top-left corner of box `lato` of row riga, the
+    // picture of cell k (its column k % 5 and row k / 5 within the four columns by two rows),
+    // and the top-left corner of the box to tick for the answer.
+    static QPointF angoloCollega(Lato lato, int riga);
+    static QPointF angoloCellaCollega(Lato lato, int riga, int cella);
+    static QPointF angoloRisposta(bool si, int riga);
+    // A line of the closing page: "Scheda 3: SÌ NO NO SÌ".
+    static QString testoSoluzione(int numero, const ContenutoPagina &pagina);
 
     // How far the drawing reaches from the printable area's corner, with or without the mark.
     static QSizeF estensione(bool conSegno);
@@ -57,6 +87,7 @@ public:
     static QString testoSegno(int numero, int totale);
     // A class set in one document: page after page, each the very page "STAMPA" prints plus
     // its mark, then the end of the document. Each page is drawn and let go before the next.
+    // A set of the matching kind ends with one more page, the answers of every sheet.
     // False at the first operation the printer refused, or when `interruzione` gives up the
     // work between two pages or before the end; the caller then abandons the document.
     static bool serie(SuperficieStampa &superficie, const std::vector<ContenutoPagina> &pagine,
@@ -67,4 +98,8 @@ private:
     static bool riquadro(SuperficieStampa &superficie, Lato lato, int riga);
     static bool figure(SuperficieStampa &superficie, Lato lato, int riga,
                        const ContenutoPagina::Riquadro &celle);
+    static bool rigaCollega(SuperficieStampa &superficie, const ContenutoPagina &pagina, int riga);
+    static bool quadrato(SuperficieStampa &superficie, double x, double y, double larghezza,
+                         double altezza);
+    static bool soluzioni(SuperficieStampa &superficie, const std::vector<ContenutoPagina> &pagine);
 };

@@ -25,6 +25,8 @@ QString nomeTipo(ModelloScheda::Tipo tipo)
         return QStringLiteral("disegna");
     case ModelloScheda::Tipo::Aggiungi:
         return QStringLiteral("aggiungi");
+    case ModelloScheda::Tipo::Collega:
+        return QStringLiteral("collega");
     case ModelloScheda::Tipo::Togli:
         break;
     }

@@ -290,14 +290,14 @@ TEST_F(FrmInizioProva, FontsAreNotScaled)
     EXPECT_DOUBLE_EQ(pulsante, 15.75);
 }
 
-// The timer, the menu and its four entries each have an entry, and it is empty.
+// The timer, the menu and its five entries each have an entry, and it is empty.
 TEST_F(FrmInizioProva, TimerAndMenuItemsHaveEmptyEntries)
 {
     const auto &tabella = form->scalatura().proporzioni().tabella();
     const auto vuote = std::count_if(tabella.begin(), tabella.end(), [](const ProporzioniControllo &p) {
         return p.Larghezza == 0.0F && p.Altezza == 0.0F && p.Alto == 0.0F && p.Sinistra == 0.0F;
     });
-    EXPECT_EQ(vuote, 6);
+    EXPECT_EQ(vuote, 7);
 }
 
 namespace {
@@ -642,7 +642,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoScheda{"AddElements", [](FrmInizio &f) { return f.mnuAggiungi(); },
                    [](FrmInizio &f) -> QWidget * { return f.schedaAggiungi(); }},
         CasoScheda{"RemoveElements", [](FrmInizio &f) { return f.mnuTogli(); },
-                   [](FrmInizio &f) -> QWidget * { return f.schedaTogli(); }}),
+                   [](FrmInizio &f) -> QWidget * { return f.schedaTogli(); }},
+        CasoScheda{"MatchElements", [](FrmInizio &f) { return f.mnuCollega(); },
+                   [](FrmInizio &f) -> QWidget * { return f.schedaCollega(); }}),
     righe::perNome);
 
 // --- Ending the program -------------------------------------------------------------------------------

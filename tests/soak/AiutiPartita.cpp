@@ -78,17 +78,17 @@ int rango(const QWidget *w)
     if (qobject_cast<const FrmStampaSchede *>(w))
         return 2;
     if (const auto *s = qobject_cast<const FrmStampaSchedeElementi *>(w))
-        return s->tipo() == FrmStampaSchedeElementi::Tipo::Aggiungi ? 3 : 4;
+        return 3 + static_cast<int>(s->tipo());
     if (qobject_cast<const FrmStampante *>(w))
-        return 5;
-    if (qobject_cast<const FrmAutore *>(w))
         return 6;
-    if (qobject_cast<const QMenu *>(w))
+    if (qobject_cast<const FrmAutore *>(w))
         return 7;
+    if (qobject_cast<const QMenu *>(w))
+        return 8;
     // One per worksheet form may be up at a time: each blocks only its own form.
     if (qobject_cast<const DialogoSerie *>(w))
-        return 8;
-    return 9;
+        return 9;
+    return 10;
 }
 
 } // namespace soak

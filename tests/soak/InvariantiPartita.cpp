@@ -36,6 +36,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -56,19 +57,21 @@ const std::array<QString, 3> istruzioni = {
     QStringLiteral("Secondo  insieme suvvalente - Devi aggiungere elementi"),
     QStringLiteral("Secondo  insieme prevalente - Devi togliere elementi"),
 };
-// The print gate's message of each worksheet kind: draw, add, remove.
-const std::array<QString, 3> messaggiIncompleta = {
+// The print gate's message of each worksheet kind: draw, add, remove, match.
+const std::array<QString, 4> messaggiIncompleta = {
     QStringLiteral("Completa la scheda "),
     QStringLiteral("Completa la scheda"),
     QStringLiteral(" Completa la scheda"),
+    QStringLiteral("Completa la scheda"),
 };
 } // namespace
 
-std::array<ModuloScheda *, 3> Partita::schede() const
+std::array<ModuloScheda *, 4> Partita::schede() const
 {
     if (!m_inizio)
         return {};
-    return {m_inizio->schedaVuoto(), m_inizio->schedaAggiungi(), m_inizio->schedaTogli()};
+    return {m_inizio->schedaVuoto(), m_inizio->schedaAggiungi(), m_inizio->schedaTogli(),
+            m_inizio->schedaCollega()};
 }
 
 bool Partita::vuota(const QImage &figura) const
@@ -107,7 +110,7 @@ void Partita::ricorda()
         m_forseSerie = false;
     }
     const auto aperte = schede();
-    for (std::size_t t = 0; t < 3; ++t) {
+    for (std::size_t t = 0; t < 4; ++t) {
         m.schede[t].modulo = aperte[t];
         if (aperte[t])
             for (int s = 1; s <= 4; ++s)
@@ -121,7 +124,7 @@ std::string Partita::controllaFine() const
         if (w->isVisible() && w != m_altra.get() && w->windowType() != Qt::ToolTip)
             return "il programma e' finito ma " + nomeWidget(w) + " e' ancora aperta";
     if (m_inizio && (m_inizio->operativo() || m_inizio->schedaVuoto() || m_inizio->schedaAggiungi()
-                     || m_inizio->schedaTogli()))
+                     || m_inizio->schedaTogli() || m_inizio->schedaCollega()))
         return "il programma e' finito ma un modulo e' ancora caricato";
     if (m_inizio && m_inizio->isVisible())
         return "fine programma senza chiusura della schermata iniziale";
@@ -155,7 +158,7 @@ std::string Partita::controlla()
     if (op && VistaOperativo(op).fraIntervento()->isEnabledTo(op) && !m_memoria.interventoInVista)
         ++c.interventi;
     const auto aperte = schede();
-    for (std::size_t t = 0; t < 3; ++t) {
+    for (std::size_t t = 0; t < 4; ++t) {
         if (!aperte[t])
             continue;
         if (aperte[t] != m_memoria.schede[t].modulo.data())
@@ -184,9 +187,9 @@ std::string Partita::controllaFinestre() const
         if (w->objectName() == QStringLiteral("StampaInCorso") && stampaInVolo())
             continue;
         const int r = rango(w);
-        if (r == 9 && w->windowType() != Qt::Popup)
+        if (r == 10 && w->windowType() != Qt::Popup)
             return "finestra inattesa aperta: " + nomeWidget(w);
-        if (r <= 6 && ++perTipo[r] > 1)
+        if (r <= 7 && ++perTipo[r] > 1)
             return "due finestre dello stesso modulo aperte: " + nomeWidget(w);
     }
     if (!m_stampanti->nomi().contains(m_contesto->stampanteCorrente()))
@@ -396,7 +399,7 @@ std::string Partita::controllaRilasci(FrmOperativo *op) const
 std::string Partita::controllaSchede()
 {
     const auto aperte = schede();
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < 4; ++t) {
         ModuloScheda *modulo = aperte[static_cast<std::size_t>(t)];
         const Memoria::Scheda &prima = m_memoria.schede[static_cast<std::size_t>(t)];
         if (!modulo)
@@ -472,6 +475,21 @@ std::string Partita::controllaScheda(int tipo, ModuloScheda &modulo) const
             if (mostrato && (nulle != 0 || n < 2 || n > 10 || mista))
                 return insieme + numero(n) + " elementi, " + numero(nulle) + " caselle senza figura"
                     + (mista ? ", figure diverse" : "");
+        } else if (elementi->tipo() == FrmStampaSchedeElementi::Tipo::Collega) {
+            const int base = 15 * (s - 1);
+            int n = 0, nulle1 = 0, m = 0, nulle2 = 0;
+            qint64 figura1 = 0, figura2 = 0;
+            bool mista = false;
+            for (int k = 0; k < 15; ++k) {
+                contaElementi(elementi->Image1(base + k), n, nulle1, figura1, mista);
+                contaElementi(elementi->Image2(base + k), m, nulle2, figura2, mista);
+            }
+            if (!mostrato && (n + m > 0 || nulle1 != 15 || nulle2 != 15))
+                return insieme + "figure in un esercizio mai generato";
+            if (mostrato && (nulle1 + nulle2 != 0 || mista || figura1 == figura2 || n < 1 || n > 8
+                             || m < 1 || m > 8 || std::abs(n - m) > 3))
+                return insieme + "da collegare " + numero(n) + " e " + numero(m)
+                    + ", figure uguali o miste";
         } else {
             const int base = 15 * (s - 1);
             int n = 0, nulle1 = 0, m = 0, nulle2 = 0;

@@ -138,7 +138,7 @@ private:
             QPointer<ModuloScheda> modulo;
             std::array<bool, 4> mostrati{};
         };
-        std::array<Scheda, 3> schede;
+        std::array<Scheda, 4> schede;
     };
 
     struct Ricevuto
@@ -203,7 +203,7 @@ private:
     bool m_forseSerie = false;
     std::string controllaFine() const;
     void ricorda();
-    std::array<ModuloScheda *, 3> schede() const;
+    std::array<ModuloScheda *, 4> schede() const;
     bool vuota(const QImage &figura) const;
 
     const std::vector<Evento> &m_eventi;

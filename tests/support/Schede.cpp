@@ -20,6 +20,8 @@
 #include <QWindow>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace Schede {
 
 namespace {
@@ -39,14 +41,18 @@ namespace {
 
 const Testi disegno{"disegna", "VISUALIZZA %1° INSIEME", "Seleziona stampante",
                     "Nel riquadro accanto disegna l'insieme equipotente", "Completa la scheda ",
-                    false};
+                    false, 60, 32};
 const Testi aggiungi{
     "aggiungi", "VISUALIZZA %1° ESERCIZIO", "Seleziona  stampante",
     "Nel riquadro accanto aggiungi elementi per rendere l'insieme consecutivo maggiore",
-    "Completa la scheda", true};
+    "Completa la scheda", true, 120, 32};
 const Testi togli{"togli", "VISUALIZZA %1° ESERCIZIO", "Selezione stampante",
                   "Nel riquadro accanto togli elementi per rendere l'insieme consecutivo maggiore",
-                  " Completa la scheda", true};
+                  " Completa la scheda", true, 120, 32};
+// Two boxes of eight pictures and two boxes to tick in each row.
+const Testi collega{"collega", "VISUALIZZA %1° ESERCIZIO", "Seleziona stampante",
+                    "Collega ogni elemento del primo insieme con un elemento del secondo insieme.",
+                    "Completa la scheda", true, 64, 64};
 
 // Presses the close button of the dialog if it is up.
 void chiudi(FrmStampante &dialogo)
@@ -65,6 +71,8 @@ const Testi &testi(Tipo tipo)
         return disegno;
     case Tipo::Aggiungi:
         return aggiungi;
+    case Tipo::Collega:
+        return collega;
     case Tipo::Togli:
         break;
     }
@@ -83,6 +91,8 @@ Tipo tipoDi(const ModuloScheda &modulo)
         return Tipo::Disegno;
     case ModelloScheda::Tipo::Aggiungi:
         return Tipo::Aggiungi;
+    case ModelloScheda::Tipo::Collega:
+        return Tipo::Collega;
     case ModelloScheda::Tipo::Togli:
         break;
     }
@@ -96,6 +106,8 @@ ModelloScheda::Tipo tipoModello(Tipo tipo)
         return ModelloScheda::Tipo::Disegno;
     case Tipo::Aggiungi:
         return ModelloScheda::Tipo::Aggiungi;
+    case Tipo::Collega:
+        return ModelloScheda::Tipo::Collega;
     case Tipo::Togli:
         break;
     }
@@ -124,6 +136,9 @@ ModuloScheda *apri(Contesto &contesto, DialogoStampante &dialogo, Tipo tipo)
         break;
     case Tipo::Togli:
         modulo = new FrmStampaSchedeElementi(contesto, dialogo, FrmStampaSchedeElementi::Tipo::Togli);
+        break;
+    case Tipo::Collega:
+        modulo = new FrmStampaSchedeElementi(contesto, dialogo, FrmStampaSchedeElementi::Tipo::Collega);
         break;
     }
     modulo->show();
@@ -342,6 +357,18 @@ void accodaEsercizio(GeneratoreFinto &g, int figura, int base, const std::vector
     for (int s : slot)
         g.accodaIntero(base + s, 15, base);
     g.accodaIntero(d, 9, 2);
+}
+
+void accodaCollega(GeneratoreFinto &g, int primo, int secondo, int n, int differenza)
+{
+    g.accodaIntero(primo, 12, 1);
+    g.accodaIntero(secondo, 12, 1);
+    g.accodaIntero(n, 8, 1);
+    g.accodaIntero(differenza == 0 ? 0 : 1, 2, 0);
+    if (differenza != 0) {
+        g.accodaIntero(std::abs(differenza), 3, 1);
+        g.accodaIntero(differenza > 0 ? 1 : 0, 2, 0);
+    }
 }
 
 } // namespace Schede

@@ -22,13 +22,16 @@ class GeneratoreFinto;
 class QComboBox;
 class QLabel;
 
-// The three worksheet kinds as a user meets them, and the ways a test drives them: opening a
+// The worksheet kinds as a user meets them, and the ways a test drives them: opening a
 // form, pressing its buttons by caption, its printer menu entry, the printer dialog's list.
 // Handlers are never called directly.
 namespace Schede {
 
-enum class Tipo { Disegno, Aggiungi, Togli };
+enum class Tipo { Disegno, Aggiungi, Togli, Collega };
 inline constexpr std::array<Tipo, 3> tutti = {Tipo::Disegno, Tipo::Aggiungi, Tipo::Togli};
+// The kinds whose pages the recorded tables check, the matching kind among them.
+inline constexpr std::array<Tipo, 4> conCollega = {Tipo::Disegno, Tipo::Aggiungi, Tipo::Togli,
+                                                   Tipo::Collega};
 
 // A kind's own texts, exactly as the user reads them.
 struct Testi
@@ -39,6 +42,8 @@ struct Testi
     const char *istruzione;
     const char *messaggio;       // "STAMPA" before all four sets were made
     bool dueRiquadri;            // the page's right boxes hold the second sets
+    int figurePagina;            // pictures on a page, blank ones included
+    int lineePagina;
 };
 
 const Testi &testi(Tipo tipo);
@@ -126,5 +131,8 @@ void scegli(FrmStampante &dialogo, int indice);
 void accodaInsieme(GeneratoreFinto &g, int figura, int base, const std::vector<int> &slot);
 // The draws of one add/remove exercise: picture, n, the first set's slots, then d.
 void accodaEsercizio(GeneratoreFinto &g, int figura, int base, const std::vector<int> &slot, int d);
+// The draws of one matching exercise: the two pictures, n, whether the sizes differ and, if so,
+// by how much (negative: the second set is smaller).
+void accodaCollega(GeneratoreFinto &g, int primo, int secondo, int n, int differenza);
 
 } // namespace Schede

@@ -91,7 +91,7 @@ TEST_P(CancelloStampa, PassesOnceAllFourSetsWereMadeInAnyOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, CancelloStampa,
-                         ::testing::ValuesIn(Schede::tutti),
+                         ::testing::ValuesIn(Schede::conCollega),
                          Schede::nomeCaso);
 
 } // namespace

@@ -269,3 +269,32 @@ TEST(EsercizioElementi, UsesTheFifteenSlotsOfTheFirstSetEquallyOften)
 }
 
 } // namespace
+
+// --- Matching worksheet -----------------------------------------------------------------------
+
+TEST(EsercizioCollega, TwoDifferentPicturesInSetsOfOneToEightAsManyInAboutHalf)
+{
+    ContestoDiProva prova;
+    GeneratoreSchede generatore(prova.casuale, prova.orologio);
+    std::map<int, int> differenze;
+    std::set<std::pair<int, int>> misure;
+    for (int i = 0; i < generazioniMolte; ++i) {
+        const EsercizioCollega e = generatore.esercizioCollega();
+        ASSERT_TRUE(e.figuraPrimo >= 1 && e.figuraPrimo <= 12 && e.figuraSecondo >= 1
+                    && e.figuraSecondo <= 12 && e.figuraPrimo != e.figuraSecondo);
+        ASSERT_TRUE(e.elementiPrimo >= 1 && e.elementiPrimo <= 8 && e.elementiSecondo >= 1
+                    && e.elementiSecondo <= 8);
+        ++differenze[e.elementiSecondo - e.elementiPrimo];
+        misure.insert({e.elementiPrimo, e.elementiSecondo});
+        // The first cells of four columns by two rows, the rest blank.
+        for (int k = 0; k < 15; ++k) {
+            const int i1 = k % 5 < 4 && k / 5 < 2 ? k / 5 * 4 + k % 5 : 99;
+            ASSERT_EQ(e.primo[k], i1 < e.elementiPrimo ? e.figuraPrimo : 0) << k;
+            ASSERT_EQ(e.secondo[k], i1 < e.elementiSecondo ? e.figuraSecondo : 0) << k;
+        }
+    }
+    EXPECT_EQ(differenze.size(), 7u) << "every difference from -3 to 3";
+    EXPECT_TRUE(differenze.begin()->first == -3 && differenze.rbegin()->first == 3);
+    EXPECT_NEAR(differenze[0], generazioniMolte / 2, generazioniMolte / 20);
+    EXPECT_TRUE(misure.count({1, 4}) && misure.count({8, 5}) && !misure.count({1, 0}));
+}

@@ -117,8 +117,8 @@ TEST_P(PaginaRegistrata, StampaPrintsTheModelsPageOnTheCurrentPrinter)
     ASSERT_TRUE(unDocumentoIntero());
     EXPECT_EQ(prova.stampanti.documenti[0].stampante, QStringLiteral("B"));
     const SuperficieRegistrata &pagina = *prova.stampanti.documenti[0].superficie;
-    EXPECT_EQ(pagina.conta(TipoOp::Linea), 32);
-    EXPECT_EQ(pagina.conta(TipoOp::Immagine), testi(GetParam()).dueRiquadri ? 120 : 60);
+    EXPECT_EQ(pagina.conta(TipoOp::Linea), testi(GetParam()).lineePagina);
+    EXPECT_EQ(pagina.conta(TipoOp::Immagine), testi(GetParam()).figurePagina);
     confrontaOperazioni(pagina.operazioni(), paginaAttesa(modulo->modello(), (*prova).galleria()));
 }
 
@@ -176,6 +176,7 @@ struct PaginaSerie
     int linee = 0;
     QString segno;
     double ySegno = 0;
+    QStringList testi;
 };
 
 std::vector<PaginaSerie> pagineSerie(const std::vector<Op> &ops, const Galleria &galleria)
@@ -188,6 +189,8 @@ std::vector<PaginaSerie> pagineSerie(const std::vector<Op> &ops, const Galleria 
         p.linee += op.tipo == TipoOp::Linea;
         p.ySegno = op.tipo == TipoOp::Posizione ? op.y1 : p.ySegno;
         p.segno = op.tipo == TipoOp::Riga ? op.testo : p.segno;
+        if (op.tipo == TipoOp::Riga)
+            p.testi.append(op.testo);
         if (op.tipo == TipoOp::Immagine)
             p.figure.push_back(-2);
         for (int g = Galleria::figuraVuota; g <= Galleria::ultimaFiguraElemento; ++g)
@@ -209,16 +212,41 @@ TEST_P(PaginaRegistrata, AClassSetIsOneDocumentOfDifferentMarkedPagesByTheKindsR
     const SuperficieRegistrata &documento = *prova.stampanti.documenti[0].superficie;
     EXPECT_TRUE(aspetto() == prima);
 
-    const auto pagine = pagineSerie(documento.operazioni(), (*prova).galleria());
+    auto pagine = pagineSerie(documento.operazioni(), (*prova).galleria());
+    const bool collega = GetParam() == Tipo::Collega;
     const long lati = testi(GetParam()).dueRiquadri ? 2 : 1;
-    ASSERT_EQ(pagine.size(), 5u);
+    // The matching kind closes the set with the answers of every sheet.
+    ASSERT_EQ(pagine.size(), collega ? 6u : 5u);
+    QStringList soluzioni;
+    if (collega) {
+        soluzioni = pagine.back().testi;
+        EXPECT_TRUE(pagine.back().figure.empty() && pagine.back().linee == 0);
+        pagine.pop_back();
+    }
+    QStringList risposte{QStringLiteral("Soluzioni")};
     for (std::size_t i = 0; i < pagine.size(); ++i) {
         const PaginaSerie &p = pagine[i];
-        EXPECT_EQ(p.linee, 32);
+        EXPECT_EQ(p.linee, testi(GetParam()).lineePagina);
         EXPECT_EQ(p.segno, QStringLiteral("Scheda %1 di 5").arg(i + 1));
         EXPECT_GT(p.ySegno, GeometriaPagina::fondo) << "the mark stands below the last row";
         EXPECT_EQ(std::count_if(pagine.begin(), pagine.end(), [&p](const auto &q) { return q.figure == p.figure; }), 1);
-        ASSERT_EQ(p.figure.size(), static_cast<std::size_t>(60 * lati));
+        ASSERT_EQ(p.figure.size(), static_cast<std::size_t>(testi(GetParam()).figurePagina));
+        if (collega) {
+            // Each row: eight cells of one picture, then eight of another, each filled from
+            // the first, and the answer whether the two are as many.
+            QStringList riga{QStringLiteral("Scheda %1:").arg(i + 1)};
+            for (auto sx = p.figure.begin(); sx != p.figure.end(); sx += 16) {
+                const int f = *std::max_element(sx, sx + 8), g = *std::max_element(sx + 8, sx + 16);
+                const auto n = std::count(sx, sx + 8, f), m = std::count(sx + 8, sx + 16, g);
+                EXPECT_TRUE(f >= 1 && g >= 1 && f != g) << f << " / " << g;
+                EXPECT_TRUE(std::all_of(sx, sx + n, [f](int h) { return h == f; })
+                            && std::all_of(sx + n, sx + 8, [](int h) { return h == 0; })
+                            && std::all_of(sx + 8 + m, sx + 16, [](int h) { return h == 0; }));
+                riga.append(n == m ? QStringLiteral("SÌ") : QStringLiteral("NO"));
+            }
+            risposte.append(riga.join(u' '));
+            continue;
+        }
         // Each row as the kind's "VISUALIZZA" press makes it: left box, then right box.
         for (auto sx = p.figure.begin(); sx != p.figure.end(); sx += 15 * lati) {
             const auto dx = sx + 15;
@@ -234,6 +262,9 @@ TEST_P(PaginaRegistrata, AClassSetIsOneDocumentOfDifferentMarkedPagesByTheKindsR
             EXPECT_TRUE(std::all_of(dx, dx + m, [f](int g) { return g == f; })
                         && std::all_of(dx + m, dx + 15, [](int g) { return g == 0; }));
         }
+    }
+    if (collega) {
+        EXPECT_EQ(soluzioni, risposte);
     }
 }
 
@@ -266,7 +297,7 @@ TEST_P(PaginaRegistrata, AnnullaMidSetWithdrawsTheWholeJob)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, PaginaRegistrata,
-                         ::testing::ValuesIn(Schede::tutti),
+                         ::testing::ValuesIn(Schede::conCollega),
                          Schede::nomeCaso);
 
 // Exercise 2 of the add and remove kinds: cell 11 of its sets is cell 11 of row 2 of the page.
@@ -307,5 +338,67 @@ TEST_P(RigaDueElementi, Cell11OfRowTwoPrintsTheModelsCellInBothBoxes)
 INSTANTIATE_TEST_SUITE_P(Tipi, RigaDueElementi,
                          ::testing::Values(Tipo::Aggiungi, Tipo::Togli),
                          Schede::nomeCaso);
+
+// Exercise 2 of the matching kind, eight of one picture against five of another.
+class RigaCollega : public PaginaRegistrata
+{
+};
+
+TEST_P(RigaCollega, TwoBoxesOfDifferentPicturesFaceEachOtherAcrossABandAboveTheQuestion)
+{
+    using P = PaginaScheda;
+    Schede::accodaCollega(prova.casuale, 5, 9, 8, -3);
+    for (int s : {2, 3, 4})
+        premiInsieme(s);
+    premi(QStringLiteral("STAMPA"));
+    ASSERT_TRUE(unDocumentoIntero());
+
+    const double alto = P::alto(1), basso = P::alto(2);
+    const QRectF riquadri[] = {
+        {P::angoloCollega(P::Lato::Sinistro, 1), QSizeF(P::larghezzaCollega, P::altezzaCollega)},
+        {P::angoloCollega(P::Lato::Destro, 1), QSizeF(P::larghezzaCollega, P::altezzaCollega)}};
+    EXPECT_GE(riquadri[1].left() - riquadri[0].right(), 3000) << "a band for the lines";
+    std::vector<int> figure;
+    std::vector<double> caselle; // left edges of the boxes to tick
+    QPointF posizione;
+    std::vector<std::pair<QPointF, QString>> parole;
+    for (const Op &op : documento(0)) {
+        posizione = op.tipo == TipoOp::Posizione ? QPointF(op.x1, op.y1) : posizione;
+        const double y = op.tipo == TipoOp::Riga ? posizione.y() : op.y1;
+        const bool nellaRiga = y >= alto && y < basso;
+        if (op.tipo == TipoOp::Riga
+            && (nellaRiga || op.testo == QString::fromUtf8(Schede::testi(Tipo::Collega).istruzione)))
+            parole.emplace_back(posizione, op.testo);
+        if (!nellaRiga)
+            continue;
+        // A box's top edge; its bottom edge, of the same length, is drawn last.
+        if (op.tipo == TipoOp::Linea && op.x2 - op.x1 == P::latoCasella
+            && (caselle.empty() || caselle.back() != op.x1))
+            caselle.push_back(op.x1);
+        if (op.tipo != TipoOp::Immagine)
+            continue;
+        int g = -1;
+        for (int h = Galleria::figuraVuota; h <= Galleria::ultimaFiguraElemento; ++h)
+            g = (*prova).galleria().perStampa(h).cacheKey() == op.figura.cacheKey() ? h : g;
+        figure.push_back(g);
+        const QSizeF lato = op.figura.deviceIndependentSize() * 15;
+        EXPECT_TRUE(riquadri[figure.size() > 8].contains(QRectF(QPointF(op.x1, op.y1), lato))) << figure.size();
+        // The gallery's own size, as on the other kinds' pages: 12 mm or more along its longer side.
+        EXPECT_TRUE(g == 0 || std::max(lato.width(), lato.height()) >= 680) << g;
+    }
+    EXPECT_EQ(figure, (std::vector<int>{5, 5, 5, 5, 5, 5, 5, 5, 9, 9, 9, 9, 9, 0, 0, 0}));
+    // The instruction, then under the boxes the question and each box to tick just before its word.
+    ASSERT_EQ(parole.size(), 4u);
+    EXPECT_EQ(parole[1].second, QStringLiteral("Sono equipotenti?"));
+    EXPECT_GT(parole[1].first.y(), riquadri[0].bottom());
+    ASSERT_EQ(caselle.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(parole[i + 2].second, i == 0 ? QStringLiteral("SÌ") : QStringLiteral("NO"));
+        const double distanza = parole[i + 2].first.x() - caselle[i] - P::latoCasella;
+        EXPECT_TRUE(distanza > 0 && distanza < 300) << distanza;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, RigaCollega, ::testing::Values(Tipo::Collega), Schede::nomeCaso);
 
 } // namespace

@@ -155,7 +155,7 @@ TEST_P(SalvaPdf, TheFileHoldsThePageStampaPrintsBehindTheSameCheck)
     for (const auto &op : stampata.operazioni())
         if (op.tipo == TipoOp::Immagine && !op.figura.isNull())
             figure.append(op.figura.size());
-    EXPECT_EQ(figure.size(), testi(GetParam()).dueRiquadri ? 120 : 60);
+    EXPECT_EQ(figure.size(), testi(GetParam()).figurePagina);
     EXPECT_EQ(StrumentiPdf::dimensioniFigure(percorso), figure);
 }
 

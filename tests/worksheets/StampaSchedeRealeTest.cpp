@@ -164,7 +164,7 @@ TEST_P(StampaVera, StampaPrintsThePicturesOfTheModelInTheirCells)
         if (!c.figura.hasAlphaChannel())
             ++opache[{c.figura.width(), c.figura.height()}];
     }
-    EXPECT_EQ(dipinte, testi(GetParam()).dueRiquadri ? 120 : 60);
+    EXPECT_EQ(dipinte, testi(GetParam()).figurePagina);
     const QList<QSize> trovate = StrumentiPdf::dimensioniFigure(pdf);
     EXPECT_EQ(trovate.size(), dipinte);
     for (const auto &[dimensione, quante] : opache)
